@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kelvoran {
+
+// The seven numbers that shape a match, in the order in which the settings screen visits
+// them and saved games store them. The record holds any 32-bit value: the settings screen
+// keeps what it lets through within the ranges of SettingsFieldTable, but a saved game can
+// bring anything.
+struct MatchSettings {
+    std::int32_t TimeLimit = 0;       // generations; once passed, red spreads; 0: no limit
+    std::int32_t InitialCells = 0;    // hand cells at the start of a match
+    std::int32_t CellGainPeriod = 0;  // generations between hand-cell gains; 0: no gains
+    std::int32_t CellGainAmount = 0;  // hand cells added at each gain
+    std::int32_t RedInitialLevel = 0; // amount level of the first red sprinkle
+    std::int32_t RedGainPeriod = 0;   // generations between red reinforcements; 0: none
+    std::int32_t RedGainLevel = 0;    // amount level of each reinforcement
+
+    friend bool operator==(const MatchSettings&, const MatchSettings&) = default;
+};
+
+// What the settings screen offers the first time it opens.
+inline constexpr MatchSettings DefaultSettings{1000, 30, 100, 5, 5, 200, 0};
+
+// The amount levels of a red sprinkle, smallest first, as the settings screen lists them.
+inline constexpr std::int32_t LevelCount = 7;
+inline constexpr std::array<std::string_view, LevelCount> LevelTexts{
+    "とても少ない", "少ない", "少し少ない", "普通", "少し多い", "多い", "とても多い"};
+
+// The valid level nearest to any value: only an edited saved game brings a level outside
+// 0 .. 6, and it is taken as the nearest one.
+std::int32_t NearestLevel(std::int32_t level);
+
+// The input fields of the settings screen, named as its controls, in record order.
+enum class SettingsInput {
+    txtSeigen,
+    txtShokibrue,
+    txtJikanbrue,
+    txtRyoubrue,
+    cboShokired,
+    txtJikanred,
+    cboRyoured,
+};
+
+enum class InputKind { TextBox, List };
+
+// One field of the record and the input that shows it.
+struct SettingsField {
+    std::int32_t MatchSettings::*Member;
+    SettingsInput Input;
+    InputKind Kind;
+    std::string_view ControlName;
+    std::int32_t Lowest; // the range the settings screen accepts, inclusive
+    std::int32_t Highest;
+};
+
+inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
+    {&MatchSettings::TimeLimit, SettingsInput::txtSeigen, InputKind::TextBox, "txtSeigen", 0,
+     50000},
+    {&MatchSettings::InitialCells, SettingsInput::txtShokibrue, InputKind::TextBox, "txtShokibrue",
+     0, 100},
+    {&MatchSettings::CellGainPeriod, SettingsInput::txtJikanbrue, InputKind::TextBox,
+     "txtJikanbrue", 0, 50000},
+    {&MatchSettings::CellGainAmount, SettingsInput::txtRyoubrue, InputKind::TextBox, "txtRyoubrue",
+     1, 100},
+    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired, InputKind::List, "cboShokired", 0,
+     LevelCount - 1},
+    {&MatchSettings::RedGainPeriod, SettingsInput::txtJikanred, InputKind::TextBox, "txtJikanred",
+     0, 50000},
+    {&MatchSettings::RedGainLevel, SettingsInput::cboRyoured, InputKind::List, "cboRyoured", 0,
+     LevelCount - 1},
+}};
+
+// The table's entry for one input.
+const SettingsField& FieldOf(SettingsInput input);
+
+} // namespace kelvoran

@@ -1,0 +1,135 @@
+#include "board/Board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+namespace kelvoran {
+namespace {
+
+TEST(BoardTest, NewBoardHasBothLayersEmptyAndLayerZeroCurrent) {
+    const Board board;
+    EXPECT_EQ(board.CurLayer(), 0);
+    EXPECT_EQ(board.OtherLayer(), 1);
+    for (std::int32_t layer = 0; layer < Board::LayerCount; ++layer) {
+        for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+            for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+                ASSERT_EQ(board.Cell(layer, column, row), CellEmpty);
+            }
+        }
+    }
+}
+
+TEST(BoardTest, EachPlaceOfEachLayerHoldsItsOwnCode) {
+    Board board;
+    // Write a distinct pattern into every place of both layers, then read it all back:
+    // a mix-up of column and row, or of the layers, changes what comes back.
+    const auto code = [](std::int32_t layer, std::int32_t column, std::int32_t row) {
+        return static_cast<CellCode>((layer + 2 * column + 3 * row) % 4);
+    };
+    for (std::int32_t layer = 0; layer < Board::LayerCount; ++layer) {
+        for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+            for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+                board.SetCell(layer, column, row, code(layer, column, row));
+            }
+        }
+    }
+    for (std::int32_t layer = 0; layer < Board::LayerCount; ++layer) {
+        for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+            for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+                ASSERT_EQ(board.Cell(layer, column, row), code(layer, column, row))
+                    << layer << ", " << column << ", " << row;
+            }
+        }
+    }
+}
+
+TEST(BoardTest, ClearEmptiesBothLayersAndMakesLayerZeroCurrent) {
+    Board board;
+    board.FillLayer(0, CellRed);
+    board.FillLayer(1, CellPending);
+    board.FlipLayer();
+    board.Clear();
+    EXPECT_EQ(board, Board{});
+}
+
+TEST(BoardTest, FlipLayerSwapsCurrentAndOther) {
+    Board board;
+    board.FlipLayer();
+    EXPECT_EQ(board.CurLayer(), 1);
+    EXPECT_EQ(board.OtherLayer(), 0);
+    board.FlipLayer();
+    EXPECT_EQ(board.CurLayer(), 0);
+    EXPECT_EQ(board.OtherLayer(), 1);
+}
+
+TEST(BoardTest, FillLayerLeavesTheOtherLayerAlone) {
+    Board board;
+    board.FillLayer(1, CellBlue);
+    EXPECT_EQ(board.Cell(0, 17, 33), CellEmpty);
+    EXPECT_EQ(board.Cell(1, 17, 33), CellBlue);
+    EXPECT_EQ(board.Cell(1, 49, 49), CellBlue);
+}
+
+struct NeighbourCase {
+    Place place;
+    std::array<Place, 8> neighbours;
+};
+
+class NeighboursTest : public testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(NeighboursTest, WrapAroundBothEdges) {
+    const NeighbourCase& c = GetParam();
+    EXPECT_EQ(Board::Neighbours(c.place.Column, c.place.Row), c.neighbours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NeighboursTest,
+    testing::Values(
+        // Inside the board: no wrap.
+        NeighbourCase{
+            {10, 20},
+            {{{9, 19}, {10, 19}, {11, 19}, {9, 20}, {11, 20}, {9, 21}, {10, 21}, {11, 21}}}},
+        // The top-right corner: the row above is row 49, the column to the right column 0.
+        NeighbourCase{{49, 0},
+                      {{{48, 49}, {49, 49}, {0, 49}, {48, 0}, {0, 0}, {48, 1}, {49, 1}, {0, 1}}}},
+        // The top-left corner: both wraps at once.
+        NeighbourCase{{0, 0},
+                      {{{49, 49}, {0, 49}, {1, 49}, {49, 0}, {1, 0}, {49, 1}, {0, 1}, {1, 1}}}},
+        // The bottom-right corner.
+        NeighbourCase{{49, 49},
+                      {{{48, 48}, {49, 48}, {0, 48}, {48, 49}, {0, 49}, {48, 0}, {49, 0}, {0, 0}}}},
+        // The left edge, away from the corners.
+        NeighbourCase{
+            {0, 25},
+            {{{49, 24}, {0, 24}, {1, 24}, {49, 25}, {1, 25}, {49, 26}, {0, 26}, {1, 26}}}}));
+
+TEST(BoardTest, EveryPlaceHasEightDistinctNeighboursOtherThanItself) {
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+            std::set<std::pair<std::int32_t, std::int32_t>> seen;
+            for (const Place& n : Board::Neighbours(column, row)) {
+                ASSERT_GE(n.Column, 0);
+                ASSERT_LT(n.Column, Board::BoardWidth);
+                ASSERT_GE(n.Row, 0);
+                ASSERT_LT(n.Row, Board::BoardHeight);
+                ASSERT_FALSE(n.Column == column && n.Row == row);
+                // Each neighbour is one step away on both axes, counted around the torus.
+                const auto distance = [](std::int32_t a, std::int32_t b, std::int32_t size) {
+                    const std::int32_t d = std::abs(a - b);
+                    return std::min(d, size - d);
+                };
+                ASSERT_LE(distance(n.Column, column, Board::BoardWidth), 1);
+                ASSERT_LE(distance(n.Row, row, Board::BoardHeight), 1);
+                seen.insert({n.Column, n.Row});
+            }
+            ASSERT_EQ(seen.size(), 8u) << column << ", " << row;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvoran

@@ -1,0 +1,75 @@
+#include "settings/MatchSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
+
+namespace kelvoran {
+namespace {
+
+TEST(MatchSettingsTest, StartsAllZero) {
+    EXPECT_EQ(MatchSettings{}, (MatchSettings{0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(MatchSettingsTest, DefaultsAreThoseOfTheSettingsScreen) {
+    EXPECT_EQ(DefaultSettings.TimeLimit, 1000);
+    EXPECT_EQ(DefaultSettings.InitialCells, 30);
+    EXPECT_EQ(DefaultSettings.CellGainPeriod, 100);
+    EXPECT_EQ(DefaultSettings.CellGainAmount, 5);
+    EXPECT_EQ(DefaultSettings.RedInitialLevel, 5);
+    EXPECT_EQ(DefaultSettings.RedGainPeriod, 200);
+    EXPECT_EQ(DefaultSettings.RedGainLevel, 0);
+}
+
+TEST(MatchSettingsTest, FieldTableFollowsTheRecordOrderWithTheScreensRanges) {
+    struct Expected {
+        std::int32_t MatchSettings::*member;
+        const char* control;
+        InputKind kind;
+        std::int32_t lowest;
+        std::int32_t highest;
+    };
+    const Expected expected[] = {
+        {&MatchSettings::TimeLimit, "txtSeigen", InputKind::TextBox, 0, 50000},
+        {&MatchSettings::InitialCells, "txtShokibrue", InputKind::TextBox, 0, 100},
+        {&MatchSettings::CellGainPeriod, "txtJikanbrue", InputKind::TextBox, 0, 50000},
+        {&MatchSettings::CellGainAmount, "txtRyoubrue", InputKind::TextBox, 1, 100},
+        {&MatchSettings::RedInitialLevel, "cboShokired", InputKind::List, 0, 6},
+        {&MatchSettings::RedGainPeriod, "txtJikanred", InputKind::TextBox, 0, 50000},
+        {&MatchSettings::RedGainLevel, "cboRyoured", InputKind::List, 0, 6},
+    };
+    ASSERT_EQ(std::size(expected), SettingsFieldTable.size());
+    for (std::size_t i = 0; i < SettingsFieldTable.size(); ++i) {
+        const SettingsField& field = SettingsFieldTable[i];
+        EXPECT_EQ(field.Member, expected[i].member) << i;
+        EXPECT_EQ(field.ControlName, expected[i].control) << i;
+        EXPECT_EQ(field.Kind, expected[i].kind) << i;
+        EXPECT_EQ(field.Lowest, expected[i].lowest) << i;
+        EXPECT_EQ(field.Highest, expected[i].highest) << i;
+        EXPECT_EQ(&FieldOf(field.Input), &field) << i;
+    }
+}
+
+TEST(MatchSettingsTest, LevelTextsRunFromFewestToMost) {
+    EXPECT_EQ(LevelTexts,
+              (std::array<std::string_view, 7>{"とても少ない", "少ない", "少し少ない", "普通",
+                                               "少し多い", "多い", "とても多い"}));
+}
+
+TEST(MatchSettingsTest, NearestLevelKeepsValidLevelsAndClampsTheRest) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 0},
+        {3, 3},
+        {6, 6},
+        {-1, 0},
+        {7, 6},
+        {std::numeric_limits<std::int32_t>::min(), 0},
+        {std::numeric_limits<std::int32_t>::max(), 6}};
+    for (const auto& [level, nearest] : cases) {
+        EXPECT_EQ(NearestLevel(level), nearest) << level;
+    }
+}
+
+} // namespace
+} // namespace kelvoran
