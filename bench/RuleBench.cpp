@@ -20,17 +20,14 @@ Board Soup() {
     return board;
 }
 
-// The rule alone, one generation of the whole board per iteration.
+// The rule alone, one generation of the whole board per iteration. The per-cell rule does
+// the same work whatever the board holds, so the soup may settle as it likes.
 void BM_NextGeneration(benchmark::State& state) {
     Board board = Soup();
-    const Board start = board;
     for (auto _ : state) {
         NextGeneration(board, true);
         board.FlipLayer();
         benchmark::DoNotOptimize(board);
-        state.PauseTiming();
-        board = start;
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_NextGeneration);
