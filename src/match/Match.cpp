@@ -1,0 +1,115 @@
+#include "match/Match.h"
+
+#include "board/GenerationRule.h"
+
+namespace kelvoran {
+
+namespace {
+
+// The number of places on the board: a board wholly red is a lost match.
+constexpr std::int64_t AllPlaces = 2500;
+
+} // namespace
+
+Match::Match(ProgramState& state, RandomSource& random, MatchView& view)
+    : state_(state), random_(random), view_(view) {}
+
+void Match::NewMatch() {
+    // A first generation without red ends its match at once; the box is shown and the next
+    // match is set up here, in a loop, rather than from inside the step that ended it.
+    while (const std::optional<EndAnnouncement> end = SetUpMatch()) {
+        Announce(*end);
+    }
+    ResetCounters();
+    view_.Refresh();
+}
+
+std::optional<EndAnnouncement> Match::SetUpMatch() {
+    state_.Board.Clear();
+    view_.ClearBoardPicture();
+    state_.RedSeeded = false;
+    SpawnRed();
+    ResetCounters();
+    // The sprinkle itself is never shown: the match starts from the generation grown out
+    // of it, with the clocks set back to 0 afterwards.
+    return StepWithoutEndTest();
+}
+
+void Match::StepGeneration() {
+    if (const std::optional<EndAnnouncement> end = StepWithoutEndTest()) {
+        Announce(*end);
+        NewMatch();
+    }
+}
+
+void Match::TimerTick() {
+    if (running_ && !announcingEnd_) {
+        StepGeneration();
+    }
+}
+
+void Match::CheckMatchEnd() {
+    if (const std::optional<EndAnnouncement> end = EndOfMatch()) {
+        Announce(*end);
+        NewMatch();
+    }
+}
+
+std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
+    AdvanceGainClocks();
+
+    Board& board = state_.Board;
+    const bool late = timeLimitShown_ && counters_.Generation > state_.MatchSettings.TimeLimit;
+    NextGeneration(board, late);
+
+    const std::int32_t next = board.OtherLayer();
+    std::int64_t blue = 0;
+    std::int64_t red = 0;
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+            const CellCode code = board.Cell(next, column, row);
+            blue += code == CellBlue ? 1 : 0;
+            red += code == CellRed ? 1 : 0;
+        }
+    }
+    view_.DrawGeneration(board, next);
+    board.FlipLayer();
+
+    counters_.Generation += 1;
+    if (cellGainShown_) {
+        counters_.CellGainClock += 1;
+    }
+    if (redGainShown_) {
+        counters_.RedGainClock += 1;
+    }
+    counters_.BlueCount = blue;
+    counters_.RedCount = red;
+    view_.Refresh();
+
+    return EndOfMatch();
+}
+
+std::optional<EndAnnouncement> Match::EndOfMatch() const {
+    if (counters_.RedCount == 0) {
+        return WinAnnouncement;
+    }
+    if (counters_.RedCount == AllPlaces) {
+        return LossAnnouncement;
+    }
+    return std::nullopt;
+}
+
+void Match::Announce(const EndAnnouncement& announcement) {
+    announcingEnd_ = true;
+    view_.AnnounceEnd(announcement);
+    announcingEnd_ = false;
+}
+
+void Match::SetRunning(bool running) {
+    if (running != running_) {
+        running_ = running;
+        view_.RunningChanged(running);
+    }
+}
+
+} // namespace kelvoran

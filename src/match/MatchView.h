@@ -1,0 +1,40 @@
+#pragma once
+
+#include "board/Board.h"
+
+#include <string_view>
+
+namespace kelvoran {
+
+// The message box that closes a match: its text and its title.
+struct EndAnnouncement {
+    std::string_view Text;
+    std::string_view Title;
+    friend bool operator==(const EndAnnouncement&, const EndAnnouncement&) = default;
+};
+
+inline constexpr EndAnnouncement WinAnnouncement{"敵がいなくなりました！", "ゲームクリア"};
+inline constexpr EndAnnouncement LossAnnouncement{"敵に埋め尽くされました", "ゲームオーバー"};
+
+// What a match asks of the screen that shows it. The match decides everything; the view
+// only draws the board picture, shows the counters, runs the timer and shows the box.
+class MatchView {
+public:
+    virtual ~MatchView() = default;
+
+    // A new match: every place of the visible board picture becomes a blank tile.
+    virtual void ClearBoardPicture() = 0;
+    // A step: the generation in `layer` is composed off-screen and then copied onto the
+    // visible board picture in one piece.
+    virtual void DrawGeneration(const Board& board, std::int32_t layer) = 0;
+    // One place of the visible board picture gets the tile of `code`.
+    virtual void DrawCell(std::int32_t column, std::int32_t row, CellCode code) = 0;
+    // What was drawn and the counters as they now stand are shown on the screen.
+    virtual void Refresh() = 0;
+    // The match has started or stopped running (the timer).
+    virtual void RunningChanged(bool running) = 0;
+    // Shows the end-of-match box and returns when the player has closed it.
+    virtual void AnnounceEnd(const EndAnnouncement& announcement) = 0;
+};
+
+} // namespace kelvoran
