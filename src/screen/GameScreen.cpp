@@ -1,6 +1,19 @@
 #include "screen/GameScreen.h"
 
 #include "screen/FixedWindow.h"
+#include "screen/GameScreenLayout.h"
+#include "screen/MessageService.h"
+#include "screen/PictureBox.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cassert>
 
 namespace kelvoran {
 
@@ -8,11 +21,146 @@ namespace {
 
 const QColor Grey{128, 128, 128};
 
+// The speed bar's value is the timer's interval in milliseconds: left is fast.
+constexpr int FastestInterval = 50;
+constexpr int SlowestInterval = 1000;
+constexpr int IntervalStep = 10;
+constexpr int IntervalPage = 50;
+constexpr int FirstInterval = 200;
+
+void ShowPicture(PictureBox& source, const QImage& picture) {
+    CopyPixels(picture, QPoint(0, 0), source.Image(), QPoint(0, 0), picture.size());
+}
+
 } // namespace
 
-GameScreen::GameScreen(QWidget* parent) : QWidget(parent) {
+GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
+                       QWidget* parent)
+    : QWidget(parent), messages_(messages), match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
+    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
+    ApplyLayout(*this, GameScreenLayout);
+
+    picOmote_ = Control<PictureBox>("picOmote");
+    picUra_ = Control<PictureBox>("picUra");
+    auto* picBrue = Control<PictureBox>("picBrue");
+    auto* picRed = Control<PictureBox>("picRed");
+    auto* picGreen = Control<PictureBox>("picGreen");
+    ShowPicture(*picBrue, BlueTilePicture());
+    ShowPicture(*picRed, RedTilePicture());
+    ShowPicture(*picGreen, PendingTilePicture());
+    tiles_ = std::make_unique<TileSources>(*picBrue, *picRed, *picGreen);
+    picOmote_->raise();
+
+    tmrSokudo_ = new QTimer(this);
+    tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
+    tmrSokudo_->setInterval(FirstInterval);
+    connect(tmrSokudo_, &QTimer::timeout, this, [this] { match_.TimerTick(); });
+
+    hsbHayasa_ = Control<QScrollBar>("hsbHayasa");
+    hsbHayasa_->setRange(FastestInterval, SlowestInterval);
+    hsbHayasa_->setSingleStep(IntervalStep);
+    hsbHayasa_->setPageStep(IntervalPage);
+    hsbHayasa_->setValue(FirstInterval);
+    connect(hsbHayasa_, &QScrollBar::valueChanged, tmrSokudo_,
+            qOverload<int>(&QTimer::setInterval));
+
+    connect(Control<QPushButton>("cmdRetry"), &QPushButton::clicked, this,
+            [this] { match_.NewMatch(); });
+    connect(Control<QPushButton>("cmdEnd"), &QPushButton::clicked, this, [this] { Quit(); });
+    connect(Control<QPushButton>("cmdStart"), &QPushButton::clicked, this,
+            [this] { match_.StartPause(); });
+    connect(Control<QPushButton>("cmdOkuri"), &QPushButton::clicked, this,
+            [this] { match_.StepGeneration(); });
+    connect(picOmote_, &PictureBox::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) {
+                match_.PressOnBoard(static_cast<float>(position.x()),
+                                    static_cast<float>(position.y()));
+            });
+
+    // Opening the screen starts a match.
+    match_.NewMatch();
+}
+
+GameScreen::~GameScreen() = default;
+
+template <typename T>
+T* GameScreen::Control(const char* name) const {
+    T* control = findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    assert(control != nullptr);
+    return control;
+}
+
+void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,
+                         TileKind kind) const {
+    tiles_->PutTile(picture, column, row, kind);
+}
+
+void GameScreen::ClearBoardPicture() {
+    // The composition picture covers the whole of the board picture.
+    picUra_->resize(picOmote_->size());
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+            PutTile(*picOmote_, column, row, TileBlank);
+        }
+    }
+}
+
+void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
+    // Composed off-screen and shown with one copy: nobody ever sees half a generation.
+    picUra_->Cls();
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+            const CellCode code = board.Cell(layer, column, row);
+            if (code == CellBlue || code == CellRed) {
+                PutTile(*picUra_, column, row, TileFor(code));
+            }
+        }
+    }
+    CopyPixels(picUra_->Image(), QPoint(0, 0), picOmote_->Image(), QPoint(0, 0),
+               QSize(picOmote_->ScaleWidth(), picOmote_->ScaleHeight()));
+}
+
+void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
+    PutTile(*picOmote_, column, row, TileFor(code));
+}
+
+void GameScreen::Refresh() {
+    ShowCounters();
+    picOmote_->Refresh();
+}
+
+void GameScreen::RunningChanged(bool running) {
+    if (running) {
+        tmrSokudo_->start();
+    } else {
+        tmrSokudo_->stop();
+    }
+}
+
+void GameScreen::AnnounceEnd(const EndAnnouncement& announcement) {
+    ShowCounters();
+    messages_.ShowMessage(this,
+                          QString::fromUtf8(announcement.Text.data(),
+                                            static_cast<qsizetype>(announcement.Text.size())),
+                          QString::fromUtf8(announcement.Title.data(),
+                                            static_cast<qsizetype>(announcement.Title.size())));
+}
+
+void GameScreen::ShowCounters() {
+    for (const CounterBinding& binding : CounterBindings) {
+        auto* label = Control<QLabel>(binding.Name);
+        if (binding.Caption) {
+            label->setText(QString::fromStdString(match_.Caption(*binding.Caption)));
+        }
+        label->setVisible(match_.Shown(binding.Group));
+    }
+}
+
+void GameScreen::Quit() {
+    close();
+    QCoreApplication::exit(0);
 }
 
 } // namespace kelvoran

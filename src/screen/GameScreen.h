@@ -1,17 +1,61 @@
 #pragma once
 
+#include "match/Match.h"
+#include "screen/Tiles.h"
+
 #include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
 
 namespace kelvoran {
 
-// The game screen: the window in which a match is played.
-class GameScreen : public QWidget {
+class MessageService;
+class PictureBox;
+
+// The game screen: the window in which a match is played. Opening it sets up a new match
+// from the program's settings; it draws the match and passes the player's commands on.
+class GameScreen : public QWidget, private MatchView {
     Q_OBJECT
 
 public:
     static constexpr QSize ClientSize{719, 518};
 
-    explicit GameScreen(QWidget* parent = nullptr);
+    GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
+               QWidget* parent = nullptr);
+    ~GameScreen() override;
+
+    Match& CurrentMatch() { return match_; }
+
+    PictureBox& BoardPicture() { return *picOmote_; }
+    void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
+
+private:
+    void ClearBoardPicture() override;
+    void DrawGeneration(const Board& board, std::int32_t layer) override;
+    void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
+    void Refresh() override;
+    void RunningChanged(bool running) override;
+    void AnnounceEnd(const EndAnnouncement& announcement) override;
+
+    void ShowCounters();
+    void Quit();
+
+    template <typename T>
+    T* Control(const char* name) const;
+
+    MessageService& messages_;
+    Match match_;
+
+    PictureBox* picOmote_ = nullptr;
+    PictureBox* picUra_ = nullptr;
+    std::unique_ptr<TileSources> tiles_;
+    QTimer* tmrSokudo_ = nullptr;
+    QScrollBar* hsbHayasa_ = nullptr;
 };
 
 } // namespace kelvoran

@@ -1,0 +1,108 @@
+#include "screen/Layout.h"
+
+#include "screen/PictureBox.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+namespace kelvoran {
+
+namespace {
+
+void SetColours(QWidget& widget, const ControlSpec& spec) {
+    QPalette palette = widget.palette();
+    if (spec.TextColour) {
+        palette.setColor(QPalette::WindowText, ToQColor(*spec.TextColour));
+        palette.setColor(QPalette::ButtonText, ToQColor(*spec.TextColour));
+    }
+    if (spec.Background) {
+        palette.setColor(QPalette::Window, ToQColor(*spec.Background));
+        widget.setAutoFillBackground(true);
+    }
+    widget.setPalette(palette);
+}
+
+QWidget* Create(QWidget& window, const ControlSpec& spec) {
+    const QString caption = QString::fromUtf8(spec.Caption);
+    switch (spec.Kind) {
+    case ControlKind::Button:
+        return new QPushButton(caption, &window);
+    case ControlKind::CaptionLabel:
+    case ControlKind::FixedLabel:
+    case ControlKind::ValueLabel: {
+        auto* label = new QLabel(caption, &window);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (spec.Kind == ControlKind::ValueLabel) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setLineWidth(1);
+        }
+        return label;
+    }
+    case ControlKind::ScrollBar:
+        return new QScrollBar(Qt::Horizontal, &window);
+    case ControlKind::Picture: {
+        auto* picture = new PictureBox(&window);
+        picture->SetFramed(spec.Framed);
+        return picture;
+    }
+    }
+    assert(false && "a control of an unknown kind");
+    return nullptr;
+}
+
+} // namespace
+
+QColor ToQColor(Rgb colour) {
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
+QFont ScreenFont(int pixels, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                      QStringLiteral("TakaoPGothic")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ControlSpec& spec : table) {
+        QWidget* widget = Create(window, spec);
+        widget->setObjectName(QString::fromUtf8(spec.Name));
+        if (spec.FontPixels > 0) {
+            widget->setFont(ScreenFont(spec.FontPixels, spec.Bold));
+        }
+        SetColours(*widget, spec);
+        if (spec.Kind == ControlKind::CaptionLabel) {
+            // The layout's size is only what the text measured when it was designed.
+            widget->setGeometry(QRect(spec.Rect.topLeft(), widget->sizeHint()));
+        } else {
+            widget->setGeometry(spec.Rect);
+        }
+        widget->setFocusPolicy(spec.TabOrder > 0 ? Qt::StrongFocus : Qt::NoFocus);
+        widget->setVisible(spec.Visible);
+        if (spec.TabOrder > 0) {
+            tabOrder.emplace_back(spec.TabOrder, widget);
+        }
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+}
+
+} // namespace kelvoran

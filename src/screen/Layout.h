@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include <QRect>
+
+class QColor;
+class QFont;
+class QWidget;
+
+namespace kelvoran {
+
+// A colour as the screens' tables give it.
+struct Rgb {
+    std::uint8_t Red;
+    std::uint8_t Green;
+    std::uint8_t Blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+QColor ToQColor(Rgb colour);
+
+// The kinds of control the screens are built from.
+enum class ControlKind {
+    Button,       // a command button; "&" in its caption marks the access key
+    CaptionLabel, // a label on the window's background, as wide and high as its text
+    ValueLabel,   // a fixed-size label with a single-line frame
+    FixedLabel,   // a fixed-size label without a frame
+    ScrollBar,    // a horizontal scroll bar
+    Picture,      // a picture box with a persistent image
+};
+
+// One control of a screen: where it sits and how it looks. A colour left empty is the
+// platform's own; a font size of 0 means the control shows no text.
+struct ControlSpec {
+    const char* Name;
+    ControlKind Kind;
+    QRect Rect; // in pixels of the window's client area
+    const char* Caption;
+    std::optional<Rgb> TextColour;
+    std::optional<Rgb> Background;
+    int FontPixels;
+    bool Bold;
+    int TabOrder = 0;    // 1, 2, ... for the controls the Tab key visits, 0 for the rest
+    bool Framed = false; // pictures: a flat one-pixel frame
+    bool Visible = true;
+};
+
+// The font of both screens at a size in pixels: the Japanese proportional gothic of the
+// original where it is installed, else the nearest the system has.
+QFont ScreenFont(int pixels, bool bold);
+
+// Creates the controls of a table as children of a window, in table order, and chains the
+// Tab key through them in the order of their TabOrder.
+void ApplyLayout(QWidget& window, std::span<const ControlSpec> table);
+
+} // namespace kelvoran

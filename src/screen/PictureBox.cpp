@@ -1,0 +1,67 @@
+#include "screen/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvoran {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    // Every pixel of the box is painted from the image or the frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitImage();
+}
+
+void PictureBox::SetFramed(bool framed) {
+    setFrameStyle(framed ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    FitImage();
+}
+
+void PictureBox::Cls() {
+    Image().fill(palette().color(QPalette::Window));
+}
+
+void PictureBox::Refresh() {
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), Image());
+    painter.end();
+    QFrame::paintEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QRectF area(contentsRect());
+    const QPointF position = event->position();
+    // A press on the frame is not in the picture.
+    const bool inside = position.x() >= area.left() && position.x() < area.right() &&
+                        position.y() >= area.top() && position.y() < area.bottom();
+    if (inside) {
+        emit MouseDown(event->button(), event->modifiers(), position - area.topLeft());
+    }
+    event->accept();
+}
+
+// The image follows the size of the drawing area; what was drawn stays where it was.
+void PictureBox::FitImage() const {
+    const QSize size = contentsRect().size().expandedTo(QSize(0, 0));
+    if (size == image_.size()) {
+        return;
+    }
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.fill(palette().color(QPalette::Window));
+    if (!image_.isNull()) {
+        QPainter painter(&fitted);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(fitted);
+}
+
+} // namespace kelvoran

@@ -1,0 +1,93 @@
+#include "screen/Tiles.h"
+
+#include "screen/PictureBox.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace kelvoran {
+
+QImage BlueTilePicture() {
+    return RingImage(BlueTileRings);
+}
+
+QImage RedTilePicture() {
+    return RingImage(RedTileRings);
+}
+
+QImage PendingTilePicture() {
+    QImage image(TileSize, TileSize, QImage::Format_RGB32);
+    for (int y = 0; y < TileSize; ++y) {
+        for (int x = 0; x < TileSize; ++x) {
+            image.setPixelColor(x, y, (x + y) % 2 == 1 ? ToQColor(PendingGreen) : Qt::black);
+        }
+    }
+    return image;
+}
+
+QImage WindowIconImage() {
+    return RingImage(IconRings);
+}
+
+void CopyPixels(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTopLeft, QSize size) {
+    assert(from.format() == QImage::Format_RGB32 && to.format() == QImage::Format_RGB32);
+    const QPoint shift = toTopLeft - fromTopLeft;
+    const QRect target =
+        QRect(fromTopLeft, size).intersected(from.rect()).translated(shift) & to.rect();
+    const QRect source = target.translated(-shift);
+    if (target.isEmpty()) {
+        return;
+    }
+    const auto bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    for (int y = 0; y < target.height(); ++y) {
+        const uchar* line = from.constScanLine(source.top() + y) +
+                            static_cast<std::size_t>(source.left()) * sizeof(QRgb);
+        uchar* into =
+            to.scanLine(target.top() + y) + static_cast<std::size_t>(target.left()) * sizeof(QRgb);
+        std::memcpy(into, line, bytes);
+    }
+}
+
+void TileSources::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,
+                          TileKind kind) const {
+    assert(column >= 0 && column < Board::BoardWidth && row >= 0 && row < Board::BoardHeight);
+    // Each kind is a 10 x 10 block of a source picture; the blank one lies beside the blue
+    // tile, on the source's black background.
+    const PictureBox* source = nullptr;
+    QPoint topLeft(0, 0);
+    switch (kind) {
+    case TileBlue:
+        source = &blue_;
+        break;
+    case TileRed:
+        source = &red_;
+        break;
+    case TilePending:
+        source = &green_;
+        break;
+    case TileBlank:
+        source = &blue_;
+        topLeft = QPoint(TileSize, 0);
+        break;
+    }
+    assert(source != nullptr);
+    CopyPixels(source->Image(), topLeft, picture.Image(), QPoint(column * TileSize, row * TileSize),
+               QSize(TileSize, TileSize));
+}
+
+TileKind TileFor(CellCode code) {
+    switch (code) {
+    case CellEmpty:
+        return TileBlank;
+    case CellBlue:
+        return TileBlue;
+    case CellRed:
+        return TileRed;
+    case CellPending:
+        return TilePending;
+    }
+    assert(false && "a cell code without a tile");
+    return TileBlank;
+}
+
+} // namespace kelvoran
