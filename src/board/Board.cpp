@@ -6,14 +6,6 @@ namespace kelvoran {
 
 namespace {
 
-bool IsLayer(std::int32_t layer) {
-    return layer == 0 || layer == 1;
-}
-
-bool IsCode(CellCode code) {
-    return code >= CellEmpty && code <= CellPending;
-}
-
 // Wraps a coordinate that is at most one step outside 0 .. size - 1.
 std::int32_t Wrap(std::int32_t value, std::int32_t size) {
     if (value < 0) {
@@ -31,26 +23,8 @@ void Board::Clear() {
     *this = Board{};
 }
 
-std::size_t Board::Index(std::int32_t layer, std::int32_t column, std::int32_t row) {
-    assert(IsLayer(layer));
-    assert(column >= 0 && column < BoardWidth);
-    assert(row >= 0 && row < BoardHeight);
-    return (static_cast<std::size_t>(layer) * BoardHeight + static_cast<std::size_t>(row)) *
-               BoardWidth +
-           static_cast<std::size_t>(column);
-}
-
-CellCode Board::Cell(std::int32_t layer, std::int32_t column, std::int32_t row) const {
-    return cells_[Index(layer, column, row)];
-}
-
-void Board::SetCell(std::int32_t layer, std::int32_t column, std::int32_t row, CellCode code) {
-    assert(IsCode(code));
-    cells_[Index(layer, column, row)] = code;
-}
-
 void Board::SetCurLayer(std::int32_t layer) {
-    assert(IsLayer(layer));
+    assert(layer == 0 || layer == 1);
     curLayer_ = layer;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,8 +37,13 @@ public:
     // Back to the state of a new board.
     void Clear();
 
-    CellCode Cell(std::int32_t layer, std::int32_t column, std::int32_t row) const;
-    void SetCell(std::int32_t layer, std::int32_t column, std::int32_t row, CellCode code);
+    CellCode Cell(std::int32_t layer, std::int32_t column, std::int32_t row) const {
+        return cells_[Index(layer, column, row)];
+    }
+    void SetCell(std::int32_t layer, std::int32_t column, std::int32_t row, CellCode code) {
+        assert(code >= CellEmpty && code <= CellPending);
+        cells_[Index(layer, column, row)] = code;
+    }
 
     std::int32_t CurLayer() const { return curLayer_; }
     std::int32_t OtherLayer() const { return 1 - curLayer_; }
@@ -55,7 +61,15 @@ public:
     friend bool operator==(const Board&, const Board&) = default;
 
 private:
-    static std::size_t Index(std::int32_t layer, std::int32_t column, std::int32_t row);
+    // Every access is checked: a place outside the board is a fault of the program.
+    static std::size_t Index(std::int32_t layer, std::int32_t column, std::int32_t row) {
+        assert(layer == 0 || layer == 1);
+        assert(column >= 0 && column < BoardWidth);
+        assert(row >= 0 && row < BoardHeight);
+        return (static_cast<std::size_t>(layer) * BoardHeight + static_cast<std::size_t>(row)) *
+                   BoardWidth +
+               static_cast<std::size_t>(column);
+    }
 
     std::array<CellCode, LayerCount * BoardWidth * BoardHeight> cells_{};
     std::int32_t curLayer_ = 0;

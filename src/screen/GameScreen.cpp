@@ -110,11 +110,12 @@ void GameScreen::ClearBoardPicture() {
 void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
     // Composed off-screen and shown with one copy: nobody ever sees half a generation.
     picUra_->Cls();
+    QImage& composition = picUra_->Image();
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
             const CellCode code = board.Cell(layer, column, row);
             if (code == CellBlue || code == CellRed) {
-                PutTile(*picUra_, column, row, TileFor(code));
+                tiles_->PutTile(composition, column, row, TileFor(code));
             }
         }
     }

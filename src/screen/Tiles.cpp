@@ -38,22 +38,35 @@ void CopyPixels(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTop
     if (target.isEmpty()) {
         return;
     }
+    // One look at each image's bits, then plain row copies.
     const auto bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    const qsizetype fromStride = from.bytesPerLine();
+    const qsizetype toStride = to.bytesPerLine();
+    const uchar* line = from.constBits() + source.top() * fromStride +
+                        static_cast<qsizetype>(source.left() * sizeof(QRgb));
+    uchar* into =
+        to.bits() + target.top() * toStride + static_cast<qsizetype>(target.left() * sizeof(QRgb));
     for (int y = 0; y < target.height(); ++y) {
-        const uchar* line = from.constScanLine(source.top() + y) +
-                            static_cast<std::size_t>(source.left()) * sizeof(QRgb);
-        uchar* into =
-            to.scanLine(target.top() + y) + static_cast<std::size_t>(target.left()) * sizeof(QRgb);
         std::memcpy(into, line, bytes);
+        line += fromStride;
+        into += toStride;
     }
 }
 
+TileSources::TileSources(const PictureBox& blue, const PictureBox& red, const PictureBox& green)
+    : blue_(blue.Image()), red_(red.Image()), green_(green.Image()) {}
+
 void TileSources::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,
+                          TileKind kind) const {
+    PutTile(picture.Image(), column, row, kind);
+}
+
+void TileSources::PutTile(QImage& image, std::int32_t column, std::int32_t row,
                           TileKind kind) const {
     assert(column >= 0 && column < Board::BoardWidth && row >= 0 && row < Board::BoardHeight);
     // Each kind is a 10 x 10 block of a source picture; the blank one lies beside the blue
     // tile, on the source's black background.
-    const PictureBox* source = nullptr;
+    const QImage* source = nullptr;
     QPoint topLeft(0, 0);
     switch (kind) {
     case TileBlue:
@@ -71,7 +84,7 @@ void TileSources::PutTile(PictureBox& picture, std::int32_t column, std::int32_t
         break;
     }
     assert(source != nullptr);
-    CopyPixels(source->Image(), topLeft, picture.Image(), QPoint(column * TileSize, row * TileSize),
+    CopyPixels(*source, topLeft, image, QPoint(column * TileSize, row * TileSize),
                QSize(TileSize, TileSize));
 }
 

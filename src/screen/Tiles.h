@@ -69,19 +69,21 @@ QImage WindowIconImage();
 void CopyPixels(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTopLeft, QSize size);
 
 // The three pictures the tiles are taken from, and the one drawing primitive of the board.
+// Nothing ever draws on the sources, so their images are taken once.
 class TileSources {
 public:
-    TileSources(const PictureBox& blue, const PictureBox& red, const PictureBox& green)
-        : blue_(blue), red_(red), green_(green) {}
+    TileSources(const PictureBox& blue, const PictureBox& red, const PictureBox& green);
 
     // Copies the tile's 10 x 10 pixels into the picture's image at the place's pixels. The
     // screen shows it only when the picture is refreshed.
     void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
+    // The same into an image at hand, for drawing a whole board at once.
+    void PutTile(QImage& image, std::int32_t column, std::int32_t row, TileKind kind) const;
 
 private:
-    const PictureBox& blue_;
-    const PictureBox& red_;
-    const PictureBox& green_;
+    QImage blue_;
+    QImage red_;
+    QImage green_;
 };
 
 // The tile a cell code is drawn with.

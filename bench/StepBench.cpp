@@ -1,0 +1,83 @@
+#include "Soup.h"
+#include "match/Match.h"
+#include "screen/GameScreen.h"
+#include "screen/MessageService.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace kelvoran {
+namespace {
+
+class NoView : public MatchView {
+public:
+    void ClearBoardPicture() override {}
+    void DrawGeneration(const Board&, std::int32_t) override {}
+    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
+    void Refresh() override {}
+    void RunningChanged(bool) override {}
+    void AnnounceEnd(const EndAnnouncement&) override {}
+};
+
+class NoMessages : public MessageService {
+public:
+    void ShowMessage(QWidget*, const QString&, const QString&) override {}
+};
+
+// Every step starts again from the same soup (a copy of the board, about 1 us), so each
+// measures the same work: both gains fire and red is reinforced at the top level.
+constexpr MatchSettings Busy{1000, 30, 1, 5, 6, 1, 6};
+
+void BM_CoreStep(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = Busy;
+    SeededRandom random(1);
+    NoView view;
+    Match match(state, random, view);
+    match.NewMatch();
+    const Board soup = Soup();
+    for (auto _ : benchState) {
+        state.Board = soup;
+        match.StepGeneration();
+        benchmark::DoNotOptimize(state.Board);
+    }
+}
+BENCHMARK(BM_CoreStep);
+
+// The whole step on the real game screen: the rule, the board composed off-screen from
+// tiles and copied, the labels, and the board picture repainted.
+void BM_StepWithDrawing(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = Busy;
+    SeededRandom random(1);
+    NoMessages messages;
+    GameScreen screen(state, random, messages);
+    screen.show();
+    QApplication::processEvents();
+    const Board soup = Soup();
+    for (auto _ : benchState) {
+        state.Board = soup;
+        screen.CurrentMatch().StepGeneration();
+        benchmark::DoNotOptimize(state.Board);
+    }
+}
+BENCHMARK(BM_StepWithDrawing);
+
+} // namespace
+} // namespace kelvoran
+
+// The screens need an application; the board picture is drawn offscreen.
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
