@@ -1,7 +1,7 @@
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
-#include "screen/GameScreen.h"
 #include "screen/MessageService.h"
+#include "screen/Screens.h"
 
 #include <QApplication>
 
@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
     kelvoran::ProgramState state;
     kelvoran::ClockSeededRandom random;
     kelvoran::QtMessageService messages;
-    kelvoran::GameScreen gameScreen(state, random, messages);
-    gameScreen.show();
+    kelvoran::Screens screens(state, random, messages);
+    screens.Start();
 
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 #include "screen/MessageService.h"
 #include "screen/PictureBox.h"
 
-#include <QCoreApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -68,7 +68,10 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
 
     connect(Control<QPushButton>("cmdRetry"), &QPushButton::clicked, this,
             [this] { match_.NewMatch(); });
-    connect(Control<QPushButton>("cmdEnd"), &QPushButton::clicked, this, [this] { Quit(); });
+    connect(Control<QPushButton>("cmdBack"), &QPushButton::clicked, this,
+            &GameScreen::BackToMenuRequested);
+    connect(Control<QPushButton>("cmdEnd"), &QPushButton::clicked, this,
+            &GameScreen::QuitRequested);
     connect(Control<QPushButton>("cmdStart"), &QPushButton::clicked, this,
             [this] { match_.StartPause(); });
     connect(Control<QPushButton>("cmdOkuri"), &QPushButton::clicked, this,
@@ -159,9 +162,9 @@ void GameScreen::ShowCounters() {
     }
 }
 
-void GameScreen::Quit() {
-    close();
-    QCoreApplication::exit(0);
+void GameScreen::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit Closing();
 }
 
 } // namespace kelvoran

@@ -34,6 +34,15 @@ public:
     PictureBox& BoardPicture() { return *picOmote_; }
     void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
 
+signals:
+    void BackToMenuRequested();
+    void QuitRequested();
+    // The window is being closed with its close box.
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ClearBoardPicture() override;
     void DrawGeneration(const Board& board, std::int32_t layer) override;
@@ -43,7 +52,6 @@ private:
     void AnnounceEnd(const EndAnnouncement& announcement) override;
 
     void ShowCounters();
-    void Quit();
 
     template <typename T>
     T* Control(const char* name) const;

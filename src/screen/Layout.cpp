@@ -3,14 +3,17 @@
 #include "screen/PictureBox.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <vector>
 
 namespace kelvoran {
@@ -24,8 +27,23 @@ void SetColours(QWidget& widget, const ControlSpec& spec) {
         palette.setColor(QPalette::ButtonText, ToQColor(*spec.TextColour));
     }
     if (spec.Background) {
-        palette.setColor(QPalette::Window, ToQColor(*spec.Background));
-        widget.setAutoFillBackground(true);
+        const QColor background = ToQColor(*spec.Background);
+        switch (spec.Kind) {
+        case ControlKind::Button:
+            palette.setColor(QPalette::Button, background);
+            break;
+        case ControlKind::TextBox:
+            palette.setColor(QPalette::Base, background);
+            break;
+        case ControlKind::List:
+            palette.setColor(QPalette::Base, background);
+            palette.setColor(QPalette::Button, background);
+            break;
+        default:
+            palette.setColor(QPalette::Window, background);
+            widget.setAutoFillBackground(true);
+            break;
+        }
     }
     widget.setPalette(palette);
 }
@@ -53,6 +71,16 @@ QWidget* Create(QWidget& window, const ControlSpec& spec) {
         auto* picture = new PictureBox(&window);
         picture->SetFramed(spec.Framed);
         return picture;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, &window);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
+    case ControlKind::List: {
+        auto* list = new QComboBox(&window);
+        list->setEditable(false);
+        return list;
     }
     }
     assert(false && "a control of an unknown kind");

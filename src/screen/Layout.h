@@ -30,10 +30,13 @@ enum class ControlKind {
     FixedLabel,   // a fixed-size label without a frame
     ScrollBar,    // a horizontal scroll bar
     Picture,      // a picture box with a persistent image
+    TextBox,      // a single-line text box
+    List,         // a pick-only drop-down list
 };
 
 // One control of a screen: where it sits and how it looks. A colour left empty is the
-// platform's own; a font size of 0 means the control shows no text.
+// platform's own; a font size of 0 means the control shows no text. The background is the
+// face of a button, the field of a text box or list, and the ground of everything else.
 struct ControlSpec {
     const char* Name;
     ControlKind Kind;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -261,20 +262,17 @@ TEST_F(GameScreenCommandsTest, TimerTicksUnderTheEndBoxRunNoStep) {
     EXPECT_FALSE(Running());
 }
 
-TEST_F(GameScreenCommandsTest, QuitEndsTheEventLoop) {
+TEST_F(GameScreenCommandsTest, QuitBackAndTheCloseBoxAreAskedOfTheProgram) {
     Open();
-    QTimer::singleShot(0, [&] { Click("cmdEnd"); });
-    bool timedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(timedOut);
-    EXPECT_FALSE(screen->isVisible());
+    QSignalSpy quit(screen.get(), &GameScreen::QuitRequested);
+    QSignalSpy back(screen.get(), &GameScreen::BackToMenuRequested);
+    QSignalSpy closing(screen.get(), &GameScreen::Closing);
+    Click("cmdEnd");
+    Click("cmdBack");
+    screen->close();
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(closing.count(), 1);
 }
 
 TEST(MessageServiceTest, BoxHasTheTextTitleAndOneOkButtonWithoutIcon) {

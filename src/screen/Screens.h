@@ -1,0 +1,50 @@
+#pragma once
+
+#include "match/ProgramState.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace kelvoran {
+
+class GameScreen;
+class MessageService;
+class RandomSource;
+class SettingsScreen;
+
+// The program's two screens and the way between them. A screen is loaded when it is
+// created and unloaded when it is discarded with all its state; the program ends once no
+// screen is loaded.
+class Screens : public QObject {
+    Q_OBJECT
+
+public:
+    Screens(ProgramState& state, RandomSource& random, MessageService& messages);
+    ~Screens() override;
+
+    // The program opens on the game screen.
+    void Start();
+
+    // The loaded screens; null when not loaded.
+    GameScreen* Game() const;
+    SettingsScreen* Settings() const;
+
+private:
+    void ShowGameScreen();
+    void ShowSettingsScreen();
+    void BackToMenu();
+    void StartGame();
+    // What either screen does when it is closed: every screen is unloaded.
+    void ClosingSteps();
+    void Quit();
+    // Ends the program once the handler that unloaded the last screen has finished.
+    void EndWhenNoScreenIsLoaded();
+
+    ProgramState& state_;
+    RandomSource& random_;
+    MessageService& messages_;
+    QPointer<GameScreen> game_;
+    QPointer<SettingsScreen> settings_;
+};
+
+} // namespace kelvoran

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "match/ProgramState.h"
+#include "settings/SettingsTransfer.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+namespace kelvoran {
+
+// The settings screen: the seven match settings, each text box checked at every change.
+// Opening it fills the inputs from the program's settings (the defaults the first time);
+// nothing is committed before the start button is pressed.
+class SettingsScreen : public QWidget, private SettingsInputs {
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize{435, 452};
+
+    explicit SettingsScreen(ProgramState& state, QWidget* parent = nullptr);
+
+signals:
+    // The start button committed the settings; a game screen should open on them.
+    void StartGameRequested();
+    void QuitRequested();
+    // The window is being closed with its close box.
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::string Text(SettingsInput box) const override;
+    void SetText(SettingsInput box, std::string_view text) override;
+    std::int32_t SelectedIndex(SettingsInput list) const override;
+    void Select(SettingsInput list, std::int32_t index) override;
+
+    // Puts the committed value back unless the box holds a number within its range.
+    void CheckChange(SettingsInput box);
+    void StartGame();
+
+    QLineEdit* Box(SettingsInput box) const;
+    QComboBox* List(SettingsInput list) const;
+
+    ProgramState& state_;
+};
+
+} // namespace kelvoran
