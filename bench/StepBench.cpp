@@ -45,9 +45,28 @@ void BM_CoreStep(benchmark::State& benchState) {
 }
 BENCHMARK(BM_CoreStep);
 
-// The whole step on the real game screen: the rule, the board composed off-screen from
-// tiles and copied, the labels, and the board picture repainted.
+// The whole step on the real game screen, as in play: the rule, the board composed
+// off-screen from tiles and copied, the labels, and the board picture repainted where it
+// changed. A match of the default settings without a time limit, running on from step to
+// step (a match won or lost is followed by a new one, as in the game).
 void BM_StepWithDrawing(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = MatchSettings{0, 30, 100, 5, 5, 200, 0};
+    SeededRandom random(1);
+    NoMessages messages;
+    GameScreen screen(state, random, messages);
+    screen.show();
+    QApplication::processEvents();
+    for (auto _ : benchState) {
+        screen.CurrentMatch().StepGeneration();
+        benchmark::DoNotOptimize(state.Board);
+    }
+}
+BENCHMARK(BM_StepWithDrawing);
+
+// The worst case: every step starts from the same soup, so nearly every tile changes and
+// the whole board is copied and repainted.
+void BM_StepWithDrawingEveryTileChanged(benchmark::State& benchState) {
     ProgramState state;
     state.MatchSettings = Busy;
     SeededRandom random(1);
@@ -62,7 +81,7 @@ void BM_StepWithDrawing(benchmark::State& benchState) {
         benchmark::DoNotOptimize(state.Board);
     }
 }
-BENCHMARK(BM_StepWithDrawing);
+BENCHMARK(BM_StepWithDrawingEveryTileChanged);
 
 } // namespace
 } // namespace kelvoran

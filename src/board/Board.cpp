@@ -29,11 +29,34 @@ void Board::SetCurLayer(std::int32_t layer) {
 }
 
 void Board::FillLayer(std::int32_t layer, CellCode code) {
+    assert(code >= CellEmpty && code <= CellPending);
+    Layer& bits = Bits(layer);
+    bits.Blue.fill(code == CellBlue ? RowMask : 0);
+    bits.Red.fill(code == CellRed ? RowMask : 0);
+    bits.Pending.fill(code == CellPending ? RowMask : 0);
+}
+
+std::int32_t Board::Count(std::int32_t layer, CellCode code) const {
+    const Layer& bits = Bits(layer);
+    std::int32_t count = 0;
     for (std::int32_t row = 0; row < BoardHeight; ++row) {
-        for (std::int32_t column = 0; column < BoardWidth; ++column) {
-            SetCell(layer, column, row, code);
+        const auto r = static_cast<std::size_t>(row);
+        switch (code) {
+        case CellBlue:
+            count += std::popcount(bits.Blue[r]);
+            break;
+        case CellRed:
+            count += std::popcount(bits.Red[r]);
+            break;
+        case CellPending:
+            count += std::popcount(bits.Pending[r]);
+            break;
+        case CellEmpty:
+            count += BoardWidth - std::popcount(bits.Blue[r] | bits.Red[r] | bits.Pending[r]);
+            break;
         }
     }
+    return count;
 }
 
 std::array<Place, 8> Board::Neighbours(std::int32_t column, std::int32_t row) {

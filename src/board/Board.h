@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -25,11 +26,27 @@ struct Place {
 // The 50 x 50 playing field, whose opposite edges are joined (a torus). It is kept in two
 // layers: the current one holds the generation in play, the other is where the next
 // generation is written before the two change roles.
+//
+// Each row of a layer is kept as three 64-bit words, one bit a column (column 0 the lowest
+// bit): the blue, the red and the pending places. The generation rule works on whole rows
+// at once, and the census and the drawing read the words directly.
 class Board {
 public:
     static constexpr std::int32_t BoardWidth = 50;
     static constexpr std::int32_t BoardHeight = 50;
     static constexpr std::int32_t LayerCount = 2;
+
+    using RowBits = std::uint64_t;
+    static constexpr RowBits RowMask = (RowBits{1} << BoardWidth) - 1;
+
+    // One layer: for each row, which columns hold each code. The three words of a row never
+    // share a bit, and no bit beyond column 49 is ever set.
+    struct Layer {
+        std::array<RowBits, BoardHeight> Blue{};
+        std::array<RowBits, BoardHeight> Red{};
+        std::array<RowBits, BoardHeight> Pending{};
+        friend bool operator==(const Layer&, const Layer&) = default;
+    };
 
     // A new board: both layers empty, layer 0 current.
     Board() = default;
@@ -38,11 +55,40 @@ public:
     void Clear();
 
     CellCode Cell(std::int32_t layer, std::int32_t column, std::int32_t row) const {
-        return cells_[Index(layer, column, row)];
+        const Layer& bits = Bits(layer);
+        const RowBits bit = Bit(column, row);
+        if ((bits.Blue[static_cast<std::size_t>(row)] & bit) != 0) {
+            return CellBlue;
+        }
+        if ((bits.Red[static_cast<std::size_t>(row)] & bit) != 0) {
+            return CellRed;
+        }
+        if ((bits.Pending[static_cast<std::size_t>(row)] & bit) != 0) {
+            return CellPending;
+        }
+        return CellEmpty;
     }
+
     void SetCell(std::int32_t layer, std::int32_t column, std::int32_t row, CellCode code) {
         assert(code >= CellEmpty && code <= CellPending);
-        cells_[Index(layer, column, row)] = code;
+        Layer& bits = Bits(layer);
+        const RowBits bit = Bit(column, row);
+        const auto r = static_cast<std::size_t>(row);
+        bits.Blue[r] = (bits.Blue[r] & ~bit) | (code == CellBlue ? bit : 0);
+        bits.Red[r] = (bits.Red[r] & ~bit) | (code == CellRed ? bit : 0);
+        bits.Pending[r] = (bits.Pending[r] & ~bit) | (code == CellPending ? bit : 0);
+    }
+
+    // How many places of a layer hold a code.
+    std::int32_t Count(std::int32_t layer, CellCode code) const;
+
+    const Layer& Bits(std::int32_t layer) const {
+        assert(layer == 0 || layer == 1);
+        return layers_[static_cast<std::size_t>(layer)];
+    }
+    Layer& Bits(std::int32_t layer) {
+        assert(layer == 0 || layer == 1);
+        return layers_[static_cast<std::size_t>(layer)];
     }
 
     std::int32_t CurLayer() const { return curLayer_; }
@@ -62,16 +108,14 @@ public:
 
 private:
     // Every access is checked: a place outside the board is a fault of the program.
-    static std::size_t Index(std::int32_t layer, std::int32_t column, std::int32_t row) {
-        assert(layer == 0 || layer == 1);
+    static RowBits Bit(std::int32_t column, std::int32_t row) {
         assert(column >= 0 && column < BoardWidth);
         assert(row >= 0 && row < BoardHeight);
-        return (static_cast<std::size_t>(layer) * BoardHeight + static_cast<std::size_t>(row)) *
-                   BoardWidth +
-               static_cast<std::size_t>(column);
+        (void)row;
+        return RowBits{1} << column;
     }
 
-    std::array<CellCode, LayerCount * BoardWidth * BoardHeight> cells_{};
+    std::array<Layer, LayerCount> layers_{};
     std::int32_t curLayer_ = 0;
 };
 

@@ -63,15 +63,8 @@ std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
     NextGeneration(board, late);
 
     const std::int32_t next = board.OtherLayer();
-    std::int64_t blue = 0;
-    std::int64_t red = 0;
-    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
-        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            const CellCode code = board.Cell(next, column, row);
-            blue += code == CellBlue ? 1 : 0;
-            red += code == CellRed ? 1 : 0;
-        }
-    }
+    const std::int64_t blue = board.Count(next, CellBlue);
+    const std::int64_t red = board.Count(next, CellRed);
     view_.DrawGeneration(board, next);
     board.FlipLayer();
 

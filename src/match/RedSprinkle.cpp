@@ -41,19 +41,10 @@ void Match::SpawnRed() {
 }
 
 void Match::CountCells() {
+    // Pending cells are not counted: they turn blue only at the next step.
     const Board& board = state_.Board;
-    const std::int32_t layer = board.CurLayer();
-    std::int64_t blue = 0;
-    std::int64_t red = 0;
-    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
-        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            const CellCode code = board.Cell(layer, column, row);
-            blue += code == CellBlue ? 1 : 0;
-            red += code == CellRed ? 1 : 0;
-        }
-    }
-    counters_.BlueCount = blue;
-    counters_.RedCount = red;
+    counters_.BlueCount = board.Count(board.CurLayer(), CellBlue);
+    counters_.RedCount = board.Count(board.CurLayer(), CellRed);
 }
 
 } // namespace kelvoran

@@ -1,5 +1,6 @@
 #include "screen/GameScreen.h"
 
+#include "screen/BoardDrawing.h"
 #include "screen/FixedWindow.h"
 #include "screen/GameScreenLayout.h"
 #include "screen/MessageService.h"
@@ -52,6 +53,10 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     ShowPicture(*picGreen, PendingTilePicture());
     tiles_ = std::make_unique<TileSources>(*picBrue, *picRed, *picGreen);
     picOmote_->raise();
+
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        counterLabels_[i] = Control<QLabel>(CounterBindings[i].Name);
+    }
 
     tmrSokudo_ = new QTimer(this);
     tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
@@ -108,31 +113,31 @@ void GameScreen::ClearBoardPicture() {
             PutTile(*picOmote_, column, row, TileBlank);
         }
     }
+    changed_.All();
 }
 
 void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
-    // Composed off-screen and shown with one copy: nobody ever sees half a generation.
-    picUra_->Cls();
-    QImage& composition = picUra_->Image();
-    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
-        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            const CellCode code = board.Cell(layer, column, row);
-            if (code == CellBlue || code == CellRed) {
-                tiles_->PutTile(composition, column, row, TileFor(code));
-            }
-        }
+    // Composed off-screen and shown with one copy: nobody ever sees half a generation. The
+    // whole board is composed, every place with its tile; beyond the board the composition
+    // picture keeps its black ground. The board picture already holds the same pixels
+    // wherever no tile changed, so the copy need only cover the changed tiles.
+    ComposeBoard(picUra_->Image(), board.Bits(layer), *tiles_);
+    changed_.Drawn(board.Bits(layer));
+    for (const QRect& band : changed_.Bands()) {
+        CopyPixels(picUra_->Image(), band.topLeft(), picOmote_->Image(), band.topLeft(),
+                   band.size());
     }
-    CopyPixels(picUra_->Image(), QPoint(0, 0), picOmote_->Image(), QPoint(0, 0),
-               QSize(picOmote_->ScaleWidth(), picOmote_->ScaleHeight()));
 }
 
 void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
     PutTile(*picOmote_, column, row, TileFor(code));
+    changed_.Drawn(column, row, code);
 }
 
 void GameScreen::Refresh() {
     ShowCounters();
-    picOmote_->Refresh();
+    // The window already shows every tile that has not changed since the last refresh.
+    picOmote_->Refresh(changed_.Take());
 }
 
 void GameScreen::RunningChanged(bool running) {
@@ -153,8 +158,9 @@ void GameScreen::AnnounceEnd(const EndAnnouncement& announcement) {
 }
 
 void GameScreen::ShowCounters() {
-    for (const CounterBinding& binding : CounterBindings) {
-        auto* label = Control<QLabel>(binding.Name);
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        const CounterBinding& binding = CounterBindings[i];
+        QLabel* label = counterLabels_[i];
         if (binding.Caption) {
             label->setText(QString::fromStdString(match_.Caption(*binding.Caption)));
         }

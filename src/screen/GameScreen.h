@@ -1,10 +1,13 @@
 #pragma once
 
 #include "match/Match.h"
+#include "screen/BoardDrawing.h"
+#include "screen/GameScreenLayout.h"
 #include "screen/Tiles.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -62,6 +65,8 @@ private:
     PictureBox* picOmote_ = nullptr;
     PictureBox* picUra_ = nullptr;
     std::unique_ptr<TileSources> tiles_;
+    ChangedTiles changed_;
+    std::array<QLabel*, std::tuple_size_v<decltype(CounterBindings)>> counterLabels_{};
     QTimer* tmrSokudo_ = nullptr;
     QScrollBar* hsbHayasa_ = nullptr;
 };

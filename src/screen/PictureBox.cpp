@@ -29,8 +29,15 @@ void PictureBox::Refresh() {
     repaint();
 }
 
+void PictureBox::Refresh(const QRect& area) {
+    if (!area.isEmpty()) {
+        repaint(area.translated(contentsRect().topLeft()));
+    }
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.setClipRegion(event->region());
     painter.drawImage(contentsRect().topLeft(), Image());
     painter.end();
     QFrame::paintEvent(event);

@@ -34,6 +34,9 @@ public:
     void Cls();
     // Shows the image on the screen now.
     void Refresh();
+    // Shows the part of the image in `area` (drawing-area pixels) now; the rest of the box
+    // already shows what the image holds.
+    void Refresh(const QRect& area);
 
 signals:
     // A mouse press in the drawing area, at a position measured from its top-left corner.

@@ -64,28 +64,26 @@ void TileSources::PutTile(PictureBox& picture, std::int32_t column, std::int32_t
 void TileSources::PutTile(QImage& image, std::int32_t column, std::int32_t row,
                           TileKind kind) const {
     assert(column >= 0 && column < Board::BoardWidth && row >= 0 && row < Board::BoardHeight);
+    const Block block = BlockOf(kind);
+    CopyPixels(*block.Source, block.TopLeft, image, QPoint(column * TileSize, row * TileSize),
+               QSize(TileSize, TileSize));
+}
+
+TileSources::Block TileSources::BlockOf(TileKind kind) const {
     // Each kind is a 10 x 10 block of a source picture; the blank one lies beside the blue
     // tile, on the source's black background.
-    const QImage* source = nullptr;
-    QPoint topLeft(0, 0);
     switch (kind) {
     case TileBlue:
-        source = &blue_;
-        break;
+        return {&blue_, QPoint(0, 0)};
     case TileRed:
-        source = &red_;
-        break;
+        return {&red_, QPoint(0, 0)};
     case TilePending:
-        source = &green_;
-        break;
+        return {&green_, QPoint(0, 0)};
     case TileBlank:
-        source = &blue_;
-        topLeft = QPoint(TileSize, 0);
-        break;
+        return {&blue_, QPoint(TileSize, 0)};
     }
-    assert(source != nullptr);
-    CopyPixels(*source, topLeft, image, QPoint(column * TileSize, row * TileSize),
-               QSize(TileSize, TileSize));
+    assert(false && "a tile kind without a source");
+    return {&blue_, QPoint(TileSize, 0)};
 }
 
 TileKind TileFor(CellCode code) {

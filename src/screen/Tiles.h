@@ -80,6 +80,13 @@ public:
     // The same into an image at hand, for drawing a whole board at once.
     void PutTile(QImage& image, std::int32_t column, std::int32_t row, TileKind kind) const;
 
+    // Where a kind's 10 x 10 pixels are: a source picture and the block's top-left corner.
+    struct Block {
+        const QImage* Source;
+        QPoint TopLeft;
+    };
+    Block BlockOf(TileKind kind) const;
+
 private:
     QImage blue_;
     QImage red_;
