@@ -1,5 +1,6 @@
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
+#include "screen/FileDialogService.h"
 #include "screen/GameScreen.h"
 #include "screen/MessageService.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char* argv[]) {
     kelvoran::ProgramState state;
     kelvoran::ClockSeededRandom random;
     kelvoran::QtMessageService messages;
-    kelvoran::GameScreen gameScreen(state, random, messages);
+    kelvoran::QtFileDialogService files;
+    kelvoran::GameScreen gameScreen(state, random, messages, files);
     gameScreen.show();
 
     return QApplication::exec();

@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -14,6 +16,8 @@ class QTimer;
 
 namespace kelvoran {
 
+class FileDialogService;
+class FileSystem;
 class MessageService;
 class PictureBox;
 
@@ -26,13 +30,16 @@ public:
     static constexpr QSize ClientSize{719, 518};
 
     GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
-               QWidget* parent = nullptr);
+               FileDialogService& files, QWidget* parent = nullptr);
     ~GameScreen() override;
 
     Match& CurrentMatch() { return match_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
     void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
+
+    // Where saved games are written and read: the system's files unless a test says otherwise.
+    void UseFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
 private:
     void ClearBoardPicture() override;
@@ -45,10 +52,20 @@ private:
     void ShowCounters();
     void Quit();
 
+    // The save and load buttons (in GameScreenFiles.cpp).
+    void ConnectFileCommands();
+    void SaveGame();
+    void LoadGame();
+    // Pauses and asks for a file; none when the player cancels.
+    std::optional<std::filesystem::path> ChooseFile(bool forSaving);
+    void ShowFileProblem(const QString& text);
+
     template <typename T>
     T* Control(const char* name) const;
 
     MessageService& messages_;
+    FileDialogService& files_;
+    FileSystem* fileSystem_;
     Match match_;
 
     PictureBox* picOmote_ = nullptr;
