@@ -3,6 +3,7 @@
 #include "../savegame/FailingFiles.h"
 #include "../savegame/TestFolder.h"
 #include "ScreenFixture.h"
+#include "cli/Cli.h"
 #include "savegame/SavedGame.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -368,6 +370,28 @@ TEST_F(GameScreenFilesTest, WhatIsSavedLoadsBackAsItWas) {
                 << column << "," << row;
         }
     }
+}
+
+TEST_F(GameScreenFilesTest, TheCliDrawsABoardPixelForPixelAsTheScreenShowsItLoaded) {
+    std::vector<std::string> rows(50, Row({}));
+    for (std::size_t r = 0; r < 50; ++r) {
+        for (std::size_t c = 0; c < 50; ++c) {
+            rows[r][c] = static_cast<char>('0' + (r * 7 + c * 3 + r * c) % 4);
+        }
+    }
+    TestFolder::Put(folder / "game.dat", SaveText(rows, "1,2,3,4\r\n5,6,0\r\n8,9,10,11\r\n"));
+    Choose("cmdLoad", "game.dat");
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args{"render", (folder / "game.dat").string(), "-o",
+                                        (folder / "game.png").string()};
+    ASSERT_EQ(RunCli(args, out, err), 0) << err.str();
+    const std::string bytes = TestFolder::Content(folder / "game.png");
+    const QImage rendered = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), "PNG")
+                                .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rendered, screen->BoardPicture().Image());
 }
 
 } // namespace
