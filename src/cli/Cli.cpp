@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/BoardImage.h"
+#include "cli/CommandLine.h"
 #include "match/Match.h"
 #include "savegame/SavedGame.h"
 
@@ -8,7 +9,6 @@
 #include <QByteArray>
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +32,7 @@ The game without a window. Every command reads and writes the game's own saved g
       settings are the time limit, the hand cells at the start, the hand-cell gain period
       and amount, the initial red level, the red gain period and the red gain level;
       without --settings those the settings screen offers first: 1000,30,100,5,5,200,0.
+      Any 32-bit numbers are taken, as a saved game may hold them.
 
   step IN.dat [-n N] [-o OUT.dat] [--seed N]
       Loads IN.dat as the load button does, onto an empty board, and runs N generation
@@ -52,144 +53,6 @@ Exit status: 0 when done; 1 when a file cannot be read, is no saved game, or can
 written (one line on standard error says which and why); 2 when the command line is wrong.
 Nothing is ever left half-written.
 )";
-
-// --- The command line -----------------------------------------------------------------
-
-enum class Command { New, Step, Render };
-
-struct CommandRule {
-    std::string_view Name;
-    Command Kind;
-    bool TakesInput;
-    bool NeedsOutput;
-    bool TakesSettings;
-    bool TakesSteps;
-    bool TakesSeed;
-};
-
-constexpr std::array<CommandRule, 3> CommandRules{{
-    {"new", Command::New, false, true, true, false, true},
-    {"step", Command::Step, true, false, false, true, true},
-    {"render", Command::Render, true, true, false, false, false},
-}};
-
-struct Request {
-    const CommandRule* Rule = nullptr;
-    std::optional<std::string> Input;
-    std::optional<std::string> Output;
-    std::optional<MatchSettings> Settings;
-    std::optional<std::int64_t> Steps;
-    std::optional<std::uint64_t> Seed;
-};
-
-// What is wrong with a command line, said in one line.
-struct UsageError {
-    std::string Problem;
-};
-
-template <typename Number>
-std::optional<Number> WholeNumber(std::string_view text) {
-    Number number{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc{} || end != last || text.empty()) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-std::optional<MatchSettings> SettingsList(std::string_view text) {
-    MatchSettings settings;
-    std::size_t field = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        const std::optional<std::int32_t> number = WholeNumber<std::int32_t>(text.substr(0, comma));
-        if (!number || field == SettingsFieldTable.size()) {
-            return std::nullopt;
-        }
-        settings.*SettingsFieldTable[field++].Member = *number;
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(comma + 1);
-    }
-    if (field != SettingsFieldTable.size()) {
-        return std::nullopt;
-    }
-    return settings;
-}
-
-std::variant<Request, UsageError> ParseRequest(std::span<const std::string> args) {
-    Request request;
-    for (const CommandRule& rule : CommandRules) {
-        if (args[0] == rule.Name) {
-            request.Rule = &rule;
-        }
-    }
-    if (request.Rule == nullptr) {
-        return UsageError{"unknown command '" + args[0] + "'"};
-    }
-    const CommandRule& rule = *request.Rule;
-    const std::string command(rule.Name);
-
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool isOption = arg.size() > 1 && arg[0] == '-';
-        if (!isOption) {
-            if (!rule.TakesInput || request.Input) {
-                return UsageError{command + ": unexpected argument '" + arg + "'"};
-            }
-            request.Input = arg;
-            continue;
-        }
-        const bool known = arg == "-o" || (arg == "--settings" && rule.TakesSettings) ||
-                           (arg == "-n" && rule.TakesSteps) || (arg == "--seed" && rule.TakesSeed);
-        if (!known) {
-            return UsageError{command + ": unknown option '" + arg + "'"};
-        }
-        if (i + 1 == args.size()) {
-            return UsageError{command + ": " + arg + " needs a value"};
-        }
-        const std::string& value = args[++i];
-        const auto once = [&](auto& slot, auto parsed,
-                              const char* expected) -> std::optional<UsageError> {
-            if (slot) {
-                return UsageError{command + ": " + arg + " is given twice"};
-            }
-            if (!parsed) {
-                return UsageError{command + ": " + arg + " needs " + expected + ", not '" + value +
-                                  "'"};
-            }
-            slot = *parsed;
-            return std::nullopt;
-        };
-        std::optional<UsageError> error;
-        if (arg == "-o") {
-            error = once(request.Output, std::optional<std::string>(value), "a file");
-        } else if (arg == "--settings") {
-            error = once(request.Settings, SettingsList(value),
-                         "seven 32-bit whole numbers separated by commas");
-        } else if (arg == "-n") {
-            const std::optional<std::int64_t> steps = WholeNumber<std::int64_t>(value);
-            error =
-                once(request.Steps, steps && *steps >= 0 ? steps : std::optional<std::int64_t>(),
-                     "a whole number of 0 or more");
-        } else {
-            error = once(request.Seed, WholeNumber<std::uint64_t>(value),
-                         "a whole number from 0 to 18446744073709551615");
-        }
-        if (error) {
-            return *error;
-        }
-    }
-    if (rule.TakesInput && !request.Input) {
-        return UsageError{command + ": the saved game to read is missing"};
-    }
-    if (rule.NeedsOutput && !request.Output) {
-        return UsageError{command + ": -o and the file to write are missing"};
-    }
-    return request;
-}
 
 // --- Files ----------------------------------------------------------------------------
 
@@ -325,7 +188,7 @@ public:
     void AnnounceEnd(const EndAnnouncement&) override {}
 };
 
-std::unique_ptr<RandomSource> RandomOf(const Request& request) {
+std::unique_ptr<RandomSource> RandomOf(const CliRequest& request) {
     if (request.Seed) {
         return std::make_unique<SeededRandom>(*request.Seed);
     }
@@ -342,7 +205,7 @@ ProgramState LoadingState() {
 
 using Outcome = std::variant<std::monostate, FileProblem>;
 
-Outcome NewCommand(const Request& request, FileSystem& files) {
+Outcome NewCommand(const CliRequest& request, FileSystem& files) {
     ProgramState state;
     state.MatchSettings = request.Settings.value_or(DefaultSettings);
     const std::unique_ptr<RandomSource> random = RandomOf(request);
@@ -355,7 +218,7 @@ Outcome NewCommand(const Request& request, FileSystem& files) {
     return {};
 }
 
-Outcome StepCommand(const Request& request, std::ostream& out, FileSystem& files) {
+Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& files) {
     std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
     if (auto* problem = std::get_if<FileProblem>(&game)) {
         return *problem;
@@ -387,7 +250,7 @@ Outcome StepCommand(const Request& request, std::ostream& out, FileSystem& files
     return {};
 }
 
-Outcome RenderCommand(const Request& request, FileSystem& files) {
+Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
     std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
     if (auto* problem = std::get_if<FileProblem>(&game)) {
         return *problem;
@@ -431,14 +294,14 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         out << Program << ' ' << KELVORAN_VERSION << '\n';
         return ExitDone;
     }
-    const std::variant<Request, UsageError> parsed = ParseRequest(args);
+    const std::variant<CliRequest, UsageError> parsed = ParseCommandLine(args);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         return usage(error->Problem);
     }
-    const Request& request = std::get<Request>(parsed);
+    const CliRequest& request = std::get<CliRequest>(parsed);
 
     Outcome outcome;
-    switch (request.Rule->Kind) {
+    switch (request.Kind) {
     case Command::New:
         outcome = NewCommand(request, files);
         break;

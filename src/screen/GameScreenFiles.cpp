@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <variant>
@@ -80,16 +81,10 @@ QString ItemName(std::int32_t item) {
 }
 
 QString WhyFileFailed(const FileFailure& failure, bool saving) {
-    const char* text = nullptr;
-    if (saving && failure.Step == FileStep::Open) {
-        text = SaveOpenText;
-    }
-    for (const StepText& step : FileStepTexts) {
-        if (text == nullptr && step.Step == failure.Step) {
-            text = step.Text;
-        }
-    }
-    assert(text != nullptr);
+    const auto step = std::find_if(FileStepTexts.begin(), FileStepTexts.end(),
+                                   [&](const StepText& text) { return text.Step == failure.Step; });
+    assert(step != FileStepTexts.end());
+    const char* text = saving && failure.Step == FileStep::Open ? SaveOpenText : step->Text;
     return Text(text).arg(QString::fromStdString(failure.Reason));
 }
 
