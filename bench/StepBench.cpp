@@ -1,5 +1,6 @@
 #include "Soup.h"
 #include "match/Match.h"
+#include "screen/FileDialogService.h"
 #include "screen/GameScreen.h"
 #include "screen/MessageService.h"
 
@@ -23,6 +24,12 @@ public:
 class NoMessages : public MessageService {
 public:
     void ShowMessage(QWidget*, const QString&, const QString&) override {}
+};
+
+class NoFiles : public FileDialogService {
+public:
+    QString ShowOpen(QWidget*, const FileDialogSetup&) override { return {}; }
+    QString ShowSave(QWidget*, const FileDialogSetup&) override { return {}; }
 };
 
 // Every step starts again from the same soup (a copy of the board, about 1 us), so each
@@ -54,7 +61,8 @@ void BM_StepWithDrawing(benchmark::State& benchState) {
     state.MatchSettings = MatchSettings{0, 30, 100, 5, 5, 200, 0};
     SeededRandom random(1);
     NoMessages messages;
-    GameScreen screen(state, random, messages);
+    NoFiles files;
+    GameScreen screen(state, random, messages, files);
     screen.show();
     QApplication::processEvents();
     for (auto _ : benchState) {
@@ -71,7 +79,8 @@ void BM_StepWithDrawingEveryTileChanged(benchmark::State& benchState) {
     state.MatchSettings = Busy;
     SeededRandom random(1);
     NoMessages messages;
-    GameScreen screen(state, random, messages);
+    NoFiles files;
+    GameScreen screen(state, random, messages, files);
     screen.show();
     QApplication::processEvents();
     const Board soup = Soup();

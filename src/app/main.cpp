@@ -1,5 +1,6 @@
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
+#include "screen/FileDialogService.h"
 #include "screen/MessageService.h"
 #include "screen/Screens.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char* argv[]) {
     kelvoran::ProgramState state;
     kelvoran::ClockSeededRandom random;
     kelvoran::QtMessageService messages;
-    kelvoran::Screens screens(state, random, messages);
+    kelvoran::QtFileDialogService files;
+    kelvoran::Screens screens(state, random, messages, files);
     screens.Start();
 
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "match/MatchView.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
+#include "savegame/SavedGame.h"
 
 #include <array>
 #include <cstdint>
@@ -65,6 +66,9 @@ public:
 
     // One generation: gains, the rule, the drawing, the counters, then the end test.
     void StepGeneration();
+    // The step without acting on its end test; gives the box the step would show. The game
+    // always acts on it; a tool that runs steps of its own stops there instead.
+    std::optional<EndAnnouncement> StepWithoutEndTest();
     // A tick of the timer: a step, unless the match is not running or its end is being
     // announced (the box is modal but the timer keeps ticking under it).
     void TimerTick();
@@ -85,6 +89,15 @@ public:
     // pauses, then places a pending cell or takes one back where the rules allow.
     void PressOnBoard(float x, float y);
 
+    // Puts a saved game in the place of the match: every place given as 0 to 3 in the
+    // current layer takes its code and its tile and is counted, places given as 4 to 9 keep
+    // code and tile; then the settings, the counters from the settings, and the saved
+    // counters over them. The other layer and whether red was seeded stay as they are, and
+    // the match is left paused. The blue and red counts are those of the places given.
+    void LoadSavedGame(const SavedGame& game);
+    // The running numbers a saved game keeps, as they stand.
+    SavedCounters CountersToSave() const;
+
     // The start / pause button.
     void StartPause() { SetRunning(!running_); }
     bool Running() const { return running_; }
@@ -102,8 +115,6 @@ public:
     const ProgramState& State() const { return state_; }
 
 private:
-    // The step without its end test; gives the box to show when the match is over.
-    std::optional<EndAnnouncement> StepWithoutEndTest();
     std::optional<EndAnnouncement> EndOfMatch() const;
     void Announce(const EndAnnouncement& announcement);
     // One new match up to its first generation; gives the box to show when that generation

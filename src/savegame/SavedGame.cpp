@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <limits>
 
 namespace kelvoran {
 
@@ -145,6 +146,17 @@ std::string WriteSavedGame(const Board& board, const MatchSettings& settings,
     }
     AppendNumbers(text, counterValues.data(), counterValues.data() + counterValues.size());
     return text;
+}
+
+std::optional<std::int32_t> UnreadableCounter(const SavedCounters& counters) {
+    for (std::size_t i = 0; i < CounterOrder.size(); ++i) {
+        const std::int64_t value = counters.*CounterOrder[i];
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            return FirstCounterItem + static_cast<std::int32_t>(i);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<CellCode> CodeOfDigit(std::int32_t digit) {

@@ -49,6 +49,11 @@ inline constexpr std::int32_t SavedGameItemCount = 62;
 std::string WriteSavedGame(const Board& board, const MatchSettings& settings,
                            const SavedCounters& counters);
 
+// The item of the first counter that does not fit in 32 bits, if any. The reader takes no
+// number beyond 32 bits, so a game saved with such a counter could never be loaded again;
+// only a very long match or settings edited into a saved game get there.
+std::optional<std::int32_t> UnreadableCounter(const SavedCounters& counters);
+
 inline constexpr std::int32_t SavedPlaces = Board::BoardWidth * Board::BoardHeight;
 
 // What a saved game holds once read.

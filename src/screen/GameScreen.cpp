@@ -1,5 +1,6 @@
 #include "screen/GameScreen.h"
 
+#include "savegame/SavedGameFile.h"
 #include "screen/BoardDrawing.h"
 #include "screen/FixedWindow.h"
 #include "screen/GameScreenLayout.h"
@@ -36,8 +37,9 @@ void ShowPicture(PictureBox& source, const QImage& picture) {
 } // namespace
 
 GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
-                       QWidget* parent)
-    : QWidget(parent), messages_(messages), match_(state, random, *this) {
+                       FileDialogService& files, QWidget* parent)
+    : QWidget(parent), messages_(messages), files_(files), fileSystem_(&SystemFiles()),
+      match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
     setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
@@ -81,6 +83,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
             [this] { match_.StartPause(); });
     connect(Control<QPushButton>("cmdOkuri"), &QPushButton::clicked, this,
             [this] { match_.StepGeneration(); });
+    ConnectFileCommands();
     connect(picOmote_, &PictureBox::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) {
                 match_.PressOnBoard(static_cast<float>(position.x()),

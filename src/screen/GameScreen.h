@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +19,8 @@ class QTimer;
 
 namespace kelvoran {
 
+class FileDialogService;
+class FileSystem;
 class MessageService;
 class PictureBox;
 
@@ -29,13 +33,16 @@ public:
     static constexpr QSize ClientSize{719, 518};
 
     GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
-               QWidget* parent = nullptr);
+               FileDialogService& files, QWidget* parent = nullptr);
     ~GameScreen() override;
 
     Match& CurrentMatch() { return match_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
     void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
+
+    // Where saved games are written and read: the system's files unless a test says otherwise.
+    void UseFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
 signals:
     void BackToMenuRequested();
@@ -56,10 +63,20 @@ private:
 
     void ShowCounters();
 
+    // The save and load buttons (in GameScreenFiles.cpp).
+    void ConnectFileCommands();
+    void SaveGame();
+    void LoadGame();
+    // Pauses and asks for a file; none when the player cancels.
+    std::optional<std::filesystem::path> ChooseFile(bool forSaving);
+    void ShowFileProblem(const QString& text);
+
     template <typename T>
     T* Control(const char* name) const;
 
     MessageService& messages_;
+    FileDialogService& files_;
+    FileSystem* fileSystem_;
     Match match_;
 
     PictureBox* picOmote_ = nullptr;

@@ -89,10 +89,6 @@ QWidget* Create(QWidget& window, const ControlSpec& spec) {
 
 } // namespace
 
-QColor ToQColor(Rgb colour) {
-    return QColor(colour.Red, colour.Green, colour.Blue);
-}
-
 QFont ScreenFont(int pixels, bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),

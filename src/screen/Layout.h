@@ -4,9 +4,9 @@
 #include <optional>
 #include <span>
 
+#include <QColor>
 #include <QRect>
 
-class QColor;
 class QFont;
 class QWidget;
 
@@ -20,7 +20,9 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-QColor ToQColor(Rgb colour);
+inline QColor ToQColor(Rgb colour) {
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
 
 // The kinds of control the screens are built from.
 enum class ControlKind {

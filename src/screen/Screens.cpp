@@ -25,8 +25,9 @@ void Unload(QPointer<Screen>& screen) {
 
 } // namespace
 
-Screens::Screens(ProgramState& state, RandomSource& random, MessageService& messages)
-    : state_(state), random_(random), messages_(messages) {
+Screens::Screens(ProgramState& state, RandomSource& random, MessageService& messages,
+                 FileDialogService& files)
+    : state_(state), random_(random), messages_(messages), files_(files) {
     // The program ends when no screen is loaded, not when the last window is hidden: going
     // from one screen to the other passes through a moment with no window shown.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -51,7 +52,7 @@ void Screens::Start() {
 
 void Screens::ShowGameScreen() {
     if (!game_) {
-        game_ = new GameScreen(state_, random_, messages_);
+        game_ = new GameScreen(state_, random_, messages_, files_);
         connect(game_, &GameScreen::BackToMenuRequested, this, &Screens::BackToMenu);
         connect(game_, &GameScreen::QuitRequested, this, &Screens::Quit);
         connect(game_, &GameScreen::Closing, this, &Screens::ClosingSteps);

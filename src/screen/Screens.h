@@ -7,6 +7,7 @@
 
 namespace kelvoran {
 
+class FileDialogService;
 class GameScreen;
 class MessageService;
 class RandomSource;
@@ -19,7 +20,8 @@ class Screens : public QObject {
     Q_OBJECT
 
 public:
-    Screens(ProgramState& state, RandomSource& random, MessageService& messages);
+    Screens(ProgramState& state, RandomSource& random, MessageService& messages,
+            FileDialogService& files);
     ~Screens() override;
 
     // The program opens on the game screen.
@@ -43,6 +45,7 @@ private:
     ProgramState& state_;
     RandomSource& random_;
     MessageService& messages_;
+    FileDialogService& files_;
     QPointer<GameScreen> game_;
     QPointer<SettingsScreen> settings_;
 };

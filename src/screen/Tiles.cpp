@@ -1,9 +1,8 @@
 #include "screen/Tiles.h"
 
-#include "screen/PictureBox.h"
-
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace kelvoran {
 
@@ -53,12 +52,17 @@ void CopyPixels(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTop
     }
 }
 
-TileSources::TileSources(const PictureBox& blue, const PictureBox& red, const PictureBox& green)
-    : blue_(blue.Image()), red_(red.Image()), green_(green.Image()) {}
+TileSources::TileSources(QImage blue, QImage red, QImage green)
+    : blue_(std::move(blue)), red_(std::move(red)), green_(std::move(green)) {}
 
-void TileSources::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,
-                          TileKind kind) const {
-    PutTile(picture.Image(), column, row, kind);
+TileSources GameTileSources() {
+    const auto source = [](const QImage& tile) {
+        QImage picture(2 * TileSize, TileSize, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        CopyPixels(tile, QPoint(0, 0), picture, QPoint(0, 0), tile.size());
+        return picture;
+    };
+    return {source(BlueTilePicture()), source(RedTilePicture()), source(PendingTilePicture())};
 }
 
 void TileSources::PutTile(QImage& image, std::int32_t column, std::int32_t row,

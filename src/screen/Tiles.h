@@ -72,7 +72,10 @@ void CopyPixels(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTop
 // Nothing ever draws on the sources, so their images are taken once.
 class TileSources {
 public:
+    // The sources as the game screen's three source pictures hold them.
     TileSources(const PictureBox& blue, const PictureBox& red, const PictureBox& green);
+    // The same from the pictures' images, for drawing a board without any screen.
+    TileSources(QImage blue, QImage red, QImage green);
 
     // Copies the tile's 10 x 10 pixels into the picture's image at the place's pixels. The
     // screen shows it only when the picture is refreshed.
@@ -92,6 +95,10 @@ private:
     QImage red_;
     QImage green_;
 };
+
+// The sources as the game screen holds them, made without it: each tile picture at the top
+// left of a black picture with room for the blank tile beside it.
+TileSources GameTileSources();
 
 // The tile a cell code is drawn with.
 TileKind TileFor(CellCode code);

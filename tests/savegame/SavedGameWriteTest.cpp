@@ -92,6 +92,24 @@ TEST(SavedGameRoundTripTest, ReadingWhatWasWrittenGivesBackBoardSettingsAndCount
     EXPECT_EQ(game->Counters, counters);
 }
 
+TEST(UnreadableCounterTest, NamesTheFirstCounterBeyond32Bits) {
+    const std::int64_t over = std::int64_t{Max32} + 1;
+    const std::int64_t under = std::int64_t{Min32} - 1;
+    const std::pair<SavedCounters, std::optional<std::int32_t>> cases[] = {
+        {{0, 0, 0, 0}, std::nullopt},
+        {{Max32, Min32, Max32, Min32}, std::nullopt},
+        {{over, 0, 0, 0}, FirstCounterItem},
+        {{0, under, 0, 0}, FirstCounterItem + 1},
+        {{0, 0, over, under}, FirstCounterItem + 2},
+        {{0, 0, 0, under}, FirstCounterItem + 3},
+    };
+    for (const auto& [counters, item] : cases) {
+        EXPECT_EQ(UnreadableCounter(counters), item)
+            << counters.Generation << "," << counters.HandCells << "," << counters.CellGainClock
+            << "," << counters.RedGainClock;
+    }
+}
+
 TEST(CodeOfDigitTest, GivesTheCodeForZeroToThreeAndLeavesTheCellForFourToNine) {
     EXPECT_EQ(CodeOfDigit(0), CellEmpty);
     EXPECT_EQ(CodeOfDigit(1), CellBlue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../match/MatchFakes.h"
+#include "screen/FileDialogService.h"
 #include "screen/GameScreen.h"
 #include "screen/MessageService.h"
 #include "screen/PictureBox.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,13 +38,48 @@ public:
     std::function<void()> WhileShown;
 };
 
+// The file dialog, answered at once from a list: it writes down how it was set up and which
+// dialog was asked for. Once the answers are used up it answers as a cancel does.
+class ScriptedFiles : public FileDialogService {
+public:
+    struct Request {
+        bool Saving;
+        FileDialogSetup Setup;
+    };
+
+    QString ShowOpen(QWidget*, const FileDialogSetup& setup) override {
+        return Answer(false, setup);
+    }
+    QString ShowSave(QWidget*, const FileDialogSetup& setup) override {
+        return Answer(true, setup);
+    }
+
+    std::deque<QString> Answers;
+    std::vector<Request> Requests;
+    std::function<void()> WhileShown;
+
+private:
+    QString Answer(bool saving, const FileDialogSetup& setup) {
+        Requests.push_back({saving, setup});
+        if (WhileShown) {
+            WhileShown();
+        }
+        if (Answers.empty()) {
+            return {};
+        }
+        QString answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+};
+
 // A game screen opened on given settings, whose first sprinkle is a red block at (10, 10).
 class GameScreenFixture : public testing::Test {
 protected:
     void Open(const MatchSettings& settings = MatchSettings{}) {
         state.MatchSettings = settings;
         random.Sprinkles.push_back(Block(10, 10));
-        screen = std::make_unique<GameScreen>(state, random, messages);
+        screen = std::make_unique<GameScreen>(state, random, messages, files);
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
     }
@@ -68,6 +105,7 @@ protected:
     ProgramState state;
     ScriptedRandom random;
     ScriptedMessages messages;
+    ScriptedFiles files;
     std::unique_ptr<GameScreen> screen;
 };
 

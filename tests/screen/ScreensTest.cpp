@@ -59,7 +59,8 @@ protected:
     ProgramState state;
     ScriptedRandom random;
     ScriptedMessages messages;
-    Screens screens{state, random, messages};
+    ScriptedFiles files;
+    Screens screens{state, random, messages, files};
 };
 
 TEST_F(ScreensTest, ProgramOpensOnTheGameScreenWithZeroSettings) {

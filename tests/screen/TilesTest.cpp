@@ -100,6 +100,17 @@ TEST_F(PutTileTest, EachKindCopiesItsExactPixels) {
     }
 }
 
+TEST_F(PutTileTest, TilesMadeWithoutTheScreenAreTheScreensTiles) {
+    const TileSources sources = GameTileSources();
+    QImage image(500, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (const TileKind kind : {TileBlue, TileRed, TilePending, TileBlank}) {
+        screen->PutTile(screen->BoardPicture(), 7, 9, kind);
+        sources.PutTile(image, 7, 9, kind);
+        EXPECT_EQ(image.copy(70, 90, 10, 10), PlaceImage(7, 9)) << kind;
+    }
+}
+
 TEST_F(PutTileTest, TouchesOnlyThePlacesPixels) {
     PictureBox& board = screen->BoardPicture();
     board.Image().fill(Qt::white);

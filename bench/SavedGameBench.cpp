@@ -1,0 +1,125 @@
+#include "Soup.h"
+#include "match/Match.h"
+#include "savegame/SavedGame.h"
+#include "savegame/SavedGameFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace kelvoran {
+namespace {
+
+class NoView : public MatchView {
+public:
+    void ClearBoardPicture() override {}
+    void DrawGeneration(const Board&, std::int32_t) override {}
+    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
+    void Refresh() override {}
+    void RunningChanged(bool) override {}
+    void AnnounceEnd(const EndAnnouncement&) override {}
+};
+
+// A match in play on a soup board, as the save button finds it.
+struct MatchInPlay {
+    MatchInPlay() {
+        state.Board = Soup();
+        state.MatchSettings = DefaultSettings;
+        state.RedSeeded = true;
+        match.ResetCounters();
+        match.Counters() = MatchCounters{152, 800, 800, 35, 52, 152};
+    }
+
+    std::string Text() const {
+        return WriteSavedGame(state.Board, state.MatchSettings, match.CountersToSave());
+    }
+
+    ProgramState state;
+    SeededRandom random{1};
+    NoView view;
+    Match match{state, random, view};
+};
+
+// A folder of the benchmark's own for the files it writes.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "kelvoran-bench-XXXXXX").string();
+        if (::mkdtemp(name.data()) != nullptr) {
+            path_ = name;
+        }
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    bool Made() const { return !path_.empty(); }
+    std::filesystem::path File() const { return path_ / "match.dat"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The save's text, made from the board, the settings and the counters.
+void BM_SaveText(benchmark::State& benchState) {
+    const MatchInPlay play;
+    for (auto _ : benchState) {
+        std::string text = play.Text();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_SaveText);
+
+// The whole save: the text, then the file replaced through a new file that is synced to the
+// disk and renamed over the old one.
+void BM_SaveToFile(benchmark::State& benchState) {
+    const MatchInPlay play;
+    const BenchFolder folder;
+    if (!folder.Made()) {
+        benchState.SkipWithError("no folder for the files");
+        return;
+    }
+    for (auto _ : benchState) {
+        if (WriteWholeFile(folder.File(), play.Text())) {
+            benchState.SkipWithError("the save failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
+
+// The load from text in memory: read and checked whole, then put into the match.
+void BM_LoadText(benchmark::State& benchState) {
+    MatchInPlay play;
+    const std::string text = play.Text();
+    for (auto _ : benchState) {
+        const SavedGameReading reading = ReadSavedGame(text);
+        play.match.LoadSavedGame(std::get<SavedGame>(reading));
+        benchmark::DoNotOptimize(play.state.Board);
+    }
+}
+BENCHMARK(BM_LoadText);
+
+// The whole load: the file read, checked and put into the match.
+void BM_LoadFromFile(benchmark::State& benchState) {
+    MatchInPlay play;
+    const BenchFolder folder;
+    if (!folder.Made() || WriteWholeFile(folder.File(), play.Text())) {
+        benchState.SkipWithError("no file to load");
+        return;
+    }
+    for (auto _ : benchState) {
+        const std::variant<std::string, FileFailure> bytes = ReadWholeFile(folder.File());
+        const SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
+        play.match.LoadSavedGame(std::get<SavedGame>(reading));
+        benchmark::DoNotOptimize(play.state.Board);
+    }
+}
+BENCHMARK(BM_LoadFromFile);
+
+} // namespace
+} // namespace kelvoran

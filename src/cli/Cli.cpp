@@ -1,0 +1,322 @@
+#include "cli/Cli.h"
+
+#include "cli/BoardImage.h"
+#include "cli/CommandLine.h"
+#include "match/Match.h"
+#include "savegame/SavedGame.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace kelvoran {
+
+namespace {
+
+constexpr std::string_view Program = "kelvoran-cli";
+
+constexpr std::string_view HelpText =
+    R"(Usage: kelvoran-cli COMMAND ...
+
+The game without a window. Every command reads and writes the game's own saved games.
+
+  new -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--seed N]
+      Sets up a new match as the game does when it opens, and saves it. The seven
+      settings are the time limit, the hand cells at the start, the hand-cell gain period
+      and amount, the initial red level, the red gain period and the red gain level;
+      without --settings those the settings screen offers first: 1000,30,100,5,5,200,0.
+      Any 32-bit numbers are taken, as a saved game may hold them.
+
+  step IN.dat [-n N] [-o OUT.dat] [--seed N]
+      Loads IN.dat as the load button does, onto an empty board, and runs N generation
+      steps (1 unless told; 0 is allowed) as the step button does. A step that wins or
+      loses the match is the last one. Saves the result to OUT.dat when asked, and prints
+      "generation G blue B red R hand H", followed by " won" or " lost" when the match
+      ended.
+
+  render IN.dat -o OUT.png
+      Draws the board of IN.dat as the game's board picture shows it, 500 x 500 pixels.
+
+  --help      Shows this text.
+  --version   Shows the version.
+
+The red sprinkles follow the clock; --seed N makes them the same at every run.
+
+Exit status: 0 when done; 1 when a file cannot be read, is no saved game, or cannot be
+written (one line on standard error says which and why); 2 when the command line is wrong.
+Nothing is ever left half-written.
+)";
+
+// --- Files ----------------------------------------------------------------------------
+
+// What went wrong with a file, said in one line.
+struct FileProblem {
+    std::string Path;
+    std::string Problem;
+};
+
+constexpr std::array<std::string_view, 7> SettingNames{
+    "TimeLimit",       "InitialCells",  "CellGainPeriod", "CellGainAmount",
+    "RedInitialLevel", "RedGainPeriod", "RedGainLevel"};
+constexpr std::array<std::string_view, 4> CounterNames{
+    "the generation counter", "the hand-cell count", "the hand-cell gain clock",
+    "the red gain clock"};
+
+std::string ItemName(std::int32_t item) {
+    if (item == TitleItem) {
+        return "the title";
+    }
+    if (item < FirstSettingsItem) {
+        return "board row " + std::to_string(item - FirstRowItem + 1) + " of 50";
+    }
+    if (item < FirstCounterItem) {
+        return std::string(SettingNames.at(static_cast<std::size_t>(item - FirstSettingsItem)));
+    }
+    return std::string(CounterNames.at(static_cast<std::size_t>(item - FirstCounterItem)));
+}
+
+std::string Item(std::int32_t item) {
+    return "item " + std::to_string(item) + " of " + std::to_string(SavedGameItemCount) + " (" +
+           ItemName(item) + ")";
+}
+
+// A text from a file, fit for one line: quoted, other bytes than printable ASCII written
+// as \xNN, and cut short when long.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    constexpr std::string_view Hex = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (std::size_t i = 0; i < text.size() && i < Longest; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            quoted += static_cast<char>(byte);
+        } else {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xf];
+        }
+    }
+    quoted += '"';
+    if (text.size() > Longest) {
+        quoted += "...";
+    }
+    return quoted;
+}
+
+std::string StepProblem(const FileFailure& failure, bool writing) {
+    switch (failure.Step) {
+    case FileStep::Open:
+        return (writing ? "cannot create: " : "cannot open: ") + failure.Reason;
+    case FileStep::Read:
+        return "cannot read: " + failure.Reason;
+    case FileStep::Write:
+        return "cannot write: " + failure.Reason;
+    case FileStep::Flush:
+        return "cannot bring it onto the disk: " + failure.Reason;
+    case FileStep::Close:
+        return "cannot close: " + failure.Reason;
+    case FileStep::Rename:
+        return "cannot replace the file there: " + failure.Reason;
+    }
+    return failure.Reason;
+}
+
+std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, FileSystem& files) {
+    const std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
+    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
+        return FileProblem{path, StepProblem(*failure, false)};
+    }
+    SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
+    if (auto* game = std::get_if<SavedGame>(&reading)) {
+        return std::move(*game);
+    }
+    const SavedGameFailure& failure = std::get<SavedGameFailure>(reading);
+    switch (failure.Problem) {
+    case SavedGameProblem::WrongTitle:
+        return FileProblem{path, "not a saved game: its first item is " + Quoted(failure.Text) +
+                                     ", not \"" + std::string(SavedGameTitle) + "\""};
+    case SavedGameProblem::EndsEarly:
+        return FileProblem{path, "ends early: " + Item(failure.Item) + " is missing"};
+    case SavedGameProblem::InvalidNumber:
+        return FileProblem{path, "invalid number " + Quoted(failure.Text) + " in " +
+                                     Item(failure.Item) + ": it does not fit in 32 bits"};
+    }
+    return FileProblem{path, "cannot be read"};
+}
+
+std::optional<FileProblem> WriteFile(const std::string& path, std::string_view bytes,
+                                     FileSystem& files) {
+    if (const std::optional<FileFailure> failure = WriteWholeFile(path, bytes, files)) {
+        return FileProblem{path, StepProblem(*failure, true)};
+    }
+    return std::nullopt;
+}
+
+std::optional<FileProblem> SaveMatch(const std::string& path, const Match& match,
+                                     FileSystem& files) {
+    const SavedCounters counters = match.CountersToSave();
+    if (const std::optional<std::int32_t> item = UnreadableCounter(counters)) {
+        const std::array<std::int64_t, 4> values{counters.Generation, counters.HandCells,
+                                                 counters.CellGainClock, counters.RedGainClock};
+        return FileProblem{
+            path,
+            "cannot save: " + ItemName(*item) + " " +
+                std::to_string(values.at(static_cast<std::size_t>(*item - FirstCounterItem))) +
+                " does not fit in 32 bits, so the game could not load it back"};
+    }
+    const ProgramState& state = match.State();
+    return WriteFile(path, WriteSavedGame(state.Board, state.MatchSettings, counters), files);
+}
+
+// --- The commands ---------------------------------------------------------------------
+
+// A match that takes no notice of being shown.
+class NoView final : public MatchView {
+public:
+    void ClearBoardPicture() override {}
+    void DrawGeneration(const Board&, std::int32_t) override {}
+    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
+    void Refresh() override {}
+    void RunningChanged(bool) override {}
+    void AnnounceEnd(const EndAnnouncement&) override {}
+};
+
+std::unique_ptr<RandomSource> RandomOf(const CliRequest& request) {
+    if (request.Seed) {
+        return std::make_unique<SeededRandom>(*request.Seed);
+    }
+    return std::make_unique<ClockSeededRandom>();
+}
+
+// The board a saved game is loaded onto: empty, in a match whose first sprinkle is done,
+// so that places given as 4 to 9 stay empty and no first sprinkle is owed.
+ProgramState LoadingState() {
+    ProgramState state;
+    state.RedSeeded = true;
+    return state;
+}
+
+using Outcome = std::variant<std::monostate, FileProblem>;
+
+Outcome NewCommand(const CliRequest& request, FileSystem& files) {
+    ProgramState state;
+    state.MatchSettings = request.Settings.value_or(DefaultSettings);
+    const std::unique_ptr<RandomSource> random = RandomOf(request);
+    NoView view;
+    Match match(state, *random, view);
+    match.NewMatch();
+    if (auto problem = SaveMatch(*request.Output, match, files)) {
+        return *problem;
+    }
+    return {};
+}
+
+Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& files) {
+    std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
+    if (auto* problem = std::get_if<FileProblem>(&game)) {
+        return *problem;
+    }
+    ProgramState state = LoadingState();
+    const std::unique_ptr<RandomSource> random = RandomOf(request);
+    NoView view;
+    Match match(state, *random, view);
+    match.LoadSavedGame(std::get<SavedGame>(game));
+
+    std::optional<EndAnnouncement> end;
+    for (std::int64_t step = 0; step < request.Steps.value_or(1) && !end; ++step) {
+        end = match.StepWithoutEndTest();
+    }
+    if (request.Output) {
+        if (auto problem = SaveMatch(*request.Output, match, files)) {
+            return *problem;
+        }
+    }
+    const MatchCounters& counters = match.Counters();
+    out << "generation " << counters.Generation << " blue " << counters.BlueCount << " red "
+        << counters.RedCount << " hand " << counters.HandCells;
+    if (end == WinAnnouncement) {
+        out << " won";
+    } else if (end == LossAnnouncement) {
+        out << " lost";
+    }
+    out << '\n';
+    return {};
+}
+
+Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
+    std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
+    if (auto* problem = std::get_if<FileProblem>(&game)) {
+        return *problem;
+    }
+    ProgramState state = LoadingState();
+    SeededRandom random(0); // a load draws nothing
+    BoardImage picture;
+    Match match(state, random, picture);
+    match.LoadSavedGame(std::get<SavedGame>(game));
+
+    // The whole picture is made in memory first, so that no half-written file is left.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.Image().save(&buffer, "PNG")) {
+        return FileProblem{*request.Output, "cannot make the PNG picture"};
+    }
+    if (auto problem = WriteFile(
+            *request.Output,
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), files)) {
+        return *problem;
+    }
+    return {};
+}
+
+} // namespace
+
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           FileSystem& files) {
+    const auto usage = [&](const std::string& problem) {
+        err << Program << ": " << problem << " (" << Program << " --help tells more)\n";
+        return ExitUsage;
+    };
+    if (args.empty()) {
+        return usage("a command is missing");
+    }
+    if (args[0] == "--help") {
+        out << HelpText;
+        return ExitDone;
+    }
+    if (args[0] == "--version") {
+        out << Program << ' ' << KELVORAN_VERSION << '\n';
+        return ExitDone;
+    }
+    const std::variant<CliRequest, UsageError> parsed = ParseCommandLine(args);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        return usage(error->Problem);
+    }
+    const CliRequest& request = std::get<CliRequest>(parsed);
+
+    Outcome outcome;
+    switch (request.Kind) {
+    case Command::New:
+        outcome = NewCommand(request, files);
+        break;
+    case Command::Step:
+        outcome = StepCommand(request, out, files);
+        break;
+    case Command::Render:
+        outcome = RenderCommand(request, files);
+        break;
+    }
+    if (const auto* problem = std::get_if<FileProblem>(&outcome)) {
+        err << Program << ": " << problem->Path << ": " << problem->Problem << '\n';
+        return ExitFileProblem;
+    }
+    return ExitDone;
+}
+
+} // namespace kelvoran

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "savegame/SavedGameFile.h"
+
+#include <ostream>
+#include <span>
+#include <string>
+
+// kelvoran-cli: the game without a window. It sets up matches, runs their steps and draws
+// their boards, reading and writing the same saved games as the game itself:
+//
+//     kelvoran-cli new -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--seed N]
+//     kelvoran-cli step IN.dat [-n N] [-o OUT.dat] [--seed N]
+//     kelvoran-cli render IN.dat -o OUT.png
+//     kelvoran-cli --help | --version
+
+namespace kelvoran {
+
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitFileProblem = 1; // a file could not be read, is no saved game, or
+                                          // could not be written; one line on err says which
+inline constexpr int ExitUsage = 2;       // the command line is wrong
+
+// Runs one command line, without the program's name. Results go to out, problems to err.
+// A file written is written whole or not at all.
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           FileSystem& files = SystemFiles());
+
+} // namespace kelvoran

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "settings/MatchSettings.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+// The command lines kelvoran-cli understands, taken apart.
+
+namespace kelvoran {
+
+enum class Command { New, Step, Render };
+
+// One command with what was given for it. The parser makes sure that a command has what it
+// needs (an input for step and render, an output for new and render) and nothing it does
+// not take.
+struct CliRequest {
+    Command Kind = Command::New;
+    std::optional<std::string> Input;      // IN.dat
+    std::optional<std::string> Output;     // -o
+    std::optional<MatchSettings> Settings; // --settings: any seven 32-bit numbers
+    std::optional<std::int64_t> Steps;     // -n: 0 or more
+    std::optional<std::uint64_t> Seed;     // --seed
+};
+
+// What is wrong with a command line, said in one line.
+struct UsageError {
+    std::string Problem;
+};
+
+// Takes apart a command line whose first word is the command; args is not empty.
+std::variant<CliRequest, UsageError> ParseCommandLine(std::span<const std::string> args);
+
+} // namespace kelvoran

@@ -1,0 +1,387 @@
+#include "cli/Cli.h"
+
+#include "../match/MatchFakes.h"
+#include "../savegame/FailingFiles.h"
+#include "../savegame/TestFolder.h"
+#include "savegame/SavedGame.h"
+#include "screen/Tiles.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kelvoran {
+namespace {
+
+struct Result {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+// The text of a saved game as the game writes it: rows of digits by their number (rows
+// not given are empty), then the eleven numbers on their three lines.
+std::string SaveText(const std::map<int, std::string>& rows, const std::string& numbers) {
+    std::string text = "\"kelvoran\"\r\n";
+    for (int r = 0; r < 50; ++r) {
+        text += '"' + (rows.contains(r) ? rows.at(r) : std::string(50, '0')) + "\"\r\n";
+    }
+    return text + numbers;
+}
+
+std::string Row(std::initializer_list<std::pair<int, char>> digits) {
+    std::string row(50, '0');
+    for (const auto& [column, digit] : digits) {
+        row[static_cast<std::size_t>(column)] = digit;
+    }
+    return row;
+}
+
+std::map<int, std::string> AllRows(char digit) {
+    std::map<int, std::string> rows;
+    for (int r = 0; r < 50; ++r) {
+        rows[r] = std::string(50, digit);
+    }
+    return rows;
+}
+
+SavedGame Read(const std::string& text) {
+    SavedGameReading reading = ReadSavedGame(text);
+    EXPECT_TRUE(std::holds_alternative<SavedGame>(reading));
+    return std::holds_alternative<SavedGame>(reading) ? std::get<SavedGame>(reading) : SavedGame{};
+}
+
+class CliTest : public testing::Test {
+protected:
+    Result Run(std::vector<std::string> args) {
+        for (std::string& arg : args) {
+            if (arg.starts_with("@")) {
+                arg = (folder / arg.substr(1)).string();
+            }
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCli(args, out, err, files);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    void Put(const std::string& name, const std::string& bytes) {
+        TestFolder::Put(folder / name, bytes);
+    }
+    std::string Content(const std::string& name) const {
+        return TestFolder::Content(folder / name);
+    }
+
+    // What the game's match makes of a saved game after some steps, with no end acted on.
+    static std::string StepsByTheMatch(const std::string& text, int steps, RandomSource& random) {
+        ProgramState state;
+        state.RedSeeded = true;
+        FakeView view;
+        Match match(state, random, view);
+        match.LoadSavedGame(Read(text));
+        for (int i = 0; i < steps; ++i) {
+            match.StepWithoutEndTest();
+        }
+        return WriteSavedGame(state.Board, state.MatchSettings, match.CountersToSave());
+    }
+
+    TestFolder folder;
+    FailingFiles files;
+};
+
+// A red block, which stays as it is, beside three pending cells in a row, which turn blue
+// and then blink; no gains, no limit.
+const std::string Blinker =
+    SaveText({{10, Row({{10, '2'}, {11, '2'}})},
+              {11, Row({{10, '2'}, {11, '2'}, {30, '3'}, {31, '3'}, {32, '3'}})}},
+             "0,9,0,0\r\n0,0,0\r\n40,5,0,0\r\n");
+
+// --- The command line -----------------------------------------------------------------
+
+TEST_F(CliTest, HelpAndVersionAreShownOnStandardOutput) {
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_TRUE(help.Out.starts_with("Usage: kelvoran-cli COMMAND")) << help.Out;
+    for (const char* command : {"  new -o OUT.dat", "  step IN.dat", "  render IN.dat"}) {
+        EXPECT_NE(help.Out.find(command), std::string::npos) << command;
+    }
+    EXPECT_EQ(help.Err, "");
+
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, std::string("kelvoran-cli ") + KELVORAN_VERSION + "\n");
+}
+
+TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
+    Put("in.dat", Blinker);
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"play"},
+        {"new"},
+        {"new", "-o"},
+        {"new", "-o", "@a.dat", "-o", "@b.dat"},
+        {"new", "-o", "@a.dat", "extra"},
+        {"new", "-o", "@a.dat", "-n", "3"},
+        {"new", "-o", "@a.dat", "--settings", "1,2,3,4,5,6"},
+        {"new", "-o", "@a.dat", "--settings", "1,2,3,4,5,6,7,8"},
+        {"new", "-o", "@a.dat", "--settings", "1,2,3,4,5,6,x"},
+        {"new", "-o", "@a.dat", "--settings", "1,2,3,4,5,6,2147483648"},
+        {"new", "-o", "@a.dat", "--settings", "1,2,3,,5,6,7"},
+        {"new", "-o", "@a.dat", "--seed", "-1"},
+        {"new", "-o", "@a.dat", "--seed", "12x"},
+        {"step"},
+        {"step", "@in.dat", "@other.dat"},
+        {"step", "@in.dat", "-n", "-1"},
+        {"step", "@in.dat", "-n", "1.5"},
+        {"step", "@in.dat", "-o", "@a.dat", "--bogus"},
+        {"step", "@in.dat", "-o", "@a.dat", "--settings", "1,2,3,4,5,6,7"},
+        {"render", "@in.dat"},
+        {"render", "@in.dat", "-o", "@a.png", "--seed", "1"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::string line;
+        for (const std::string& arg : args) {
+            line += arg + " ";
+        }
+        const Result result = Run(args);
+        EXPECT_EQ(result.Status, 2) << line;
+        EXPECT_EQ(result.Out, "") << line;
+        EXPECT_TRUE(result.Err.starts_with("kelvoran-cli: ")) << line << result.Err;
+        EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << line;
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"in.dat"}) << line;
+    }
+}
+
+// --- new ------------------------------------------------------------------------------
+
+TEST_F(CliTest, NewSavesTheMatchTheGameSetsUpFromTheSettingsAndTheSeed) {
+    const Result result =
+        Run({"new", "--seed", "77", "-o", "@new.dat", "--settings", "500,12,40,3,6,25,2"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "");
+
+    ProgramState state;
+    state.MatchSettings = MatchSettings{500, 12, 40, 3, 6, 25, 2};
+    SeededRandom random(77);
+    FakeView view;
+    Match match(state, random, view);
+    match.NewMatch();
+    EXPECT_EQ(Content("new.dat"),
+              WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{0, 12, 0, 0}));
+}
+
+TEST_F(CliTest, NewTakesTheSettingsScreensFirstSettingsAndAnySeedRepeats) {
+    ASSERT_EQ(Run({"new", "-o", "@a.dat", "--seed", "5"}).Status, 0);
+    ASSERT_EQ(Run({"new", "-o", "@b.dat", "--seed", "5"}).Status, 0);
+    ASSERT_EQ(Run({"new", "-o", "@c.dat", "--seed", "6"}).Status, 0);
+    EXPECT_EQ(Content("a.dat"), Content("b.dat"));
+    EXPECT_NE(Content("a.dat"), Content("c.dat"));
+    const SavedGame game = Read(Content("a.dat"));
+    EXPECT_EQ(game.Settings, DefaultSettings);
+    EXPECT_EQ(game.Counters, (SavedCounters{0, 30, 0, 0}));
+}
+
+// --- step -----------------------------------------------------------------------------
+
+TEST_F(CliTest, StepRunsTheStepsOfTheStepButtonAndSaysWhereTheMatchStands) {
+    Put("in.dat", Blinker);
+    const Result result = Run({"step", "@in.dat", "-n", "3", "-o", "@out.dat"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "generation 43 blue 3 red 4 hand 5\n");
+    EXPECT_EQ(result.Err, "");
+    const SavedGame game = Read(Content("out.dat"));
+    EXPECT_EQ(game.Counters, (SavedCounters{43, 5, 0, 0}));
+    // The pending row turned blue at the first step and stands upright after the third.
+    for (const Place place : {Place{31, 10}, Place{31, 11}, Place{31, 12}, Place{10, 10}}) {
+        EXPECT_NE(game.Digit(place.Column, place.Row), 0) << place.Column << "," << place.Row;
+    }
+    EXPECT_EQ(game.Digit(30, 11), 0);
+}
+
+TEST_F(CliTest, StepFollowsTheGainsAndTheSeedAsTheGameDoes) {
+    // Hand cells and red reinforcements at every step, from clocks saved at their periods.
+    const std::string text =
+        SaveText({{0, Row({{5, '1'}, {6, '1'}, {7, '1'}})}}, "1000,3,1,2\r\n0,1,4\r\n10,3,1,1\r\n");
+    Put("in.dat", text);
+    const Result result = Run({"step", "@in.dat", "-n", "6", "-o", "@out.dat", "--seed", "42"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+
+    SeededRandom random(42);
+    EXPECT_EQ(Content("out.dat"), StepsByTheMatch(text, 6, random));
+    const SavedGame game = Read(Content("out.dat"));
+    EXPECT_EQ(game.Counters, (SavedCounters{16, 15, 1, 1}));
+    EXPECT_TRUE(result.Out.starts_with("generation 16 blue ")) << result.Out;
+    EXPECT_TRUE(result.Out.ends_with(" hand 15\n")) << result.Out;
+}
+
+TEST_F(CliTest, AStepThatEndsTheMatchIsTheLastAndItsGenerationIsSaved) {
+    const struct {
+        std::string Text;
+        std::string Out;
+        std::int64_t RedLeft;
+    } cases[] = {
+        // A lone red cell dies at the first step.
+        {SaveText({{0, Row({{4, '2'}})}}, "0,0,0,0\r\n0,0,0\r\n7,0,0,0\r\n"),
+         "generation 8 blue 0 red 0 hand 0 won\n", 0},
+        // A board full of red after the time limit stays full.
+        {SaveText(AllRows('2'), "5,0,0,0\r\n0,0,0\r\n9,2,0,0\r\n"),
+         "generation 10 blue 0 red 2500 hand 2 lost\n", 2500},
+    };
+    for (const auto& ending : cases) {
+        Put("in.dat", ending.Text);
+        const Result result = Run({"step", "@in.dat", "-n", "20", "-o", "@out.dat"});
+        ASSERT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Out, ending.Out);
+        const SavedGame game = Read(Content("out.dat"));
+        EXPECT_EQ(game.Counters.Generation, std::stoll(ending.Out.substr(11)));
+        EXPECT_EQ(std::count(game.Digits.begin(), game.Digits.end(), 2), ending.RedLeft);
+    }
+}
+
+TEST_F(CliTest, NoStepsSavesTheGameAsLoadedOntoAnEmptyBoard) {
+    // "7" keeps what the place held, and on the empty board that is nothing.
+    const std::string text = SaveText({{0, Row({{0, '1'}, {1, '7'}, {2, '3'}, {3, 'x'}})}},
+                                      "1,2,3,4\r\n5,6,0\r\n8,9,10,11\r\n");
+    Put("in.dat", text);
+    const Result result = Run({"step", "@in.dat", "-n", "0", "-o", "@out.dat"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "generation 8 blue 1 red 0 hand 9\n");
+    EXPECT_EQ(Content("out.dat"),
+              SaveText({{0, Row({{0, '1'}, {2, '3'}})}}, "1,2,3,4\r\n5,6,0\r\n8,9,10,11\r\n"));
+}
+
+TEST_F(CliTest, StepWithoutAnOutputWritesNothing) {
+    Put("in.dat", Blinker);
+    const Result result = Run({"step", "@in.dat"});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out, "generation 41 blue 3 red 4 hand 5\n");
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"in.dat"});
+}
+
+// --- render ---------------------------------------------------------------------------
+
+TEST_F(CliTest, RenderDrawsTheBoardWithTheGamesTiles) {
+    Put("in.dat",
+        SaveText({{0, Row({{0, '1'}, {1, '2'}, {2, '3'}, {3, '8'}})}, {3, Row({{49, '1'}})}},
+                 "1,2,3,4\r\n5,6,0\r\n8,9,10,11\r\n"));
+    const Result result = Run({"render", "@in.dat", "-o", "@board.png"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "");
+
+    const std::string bytes = Content("board.png");
+    QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                      static_cast<int>(bytes.size()), "PNG");
+    ASSERT_EQ(picture.size(), QSize(500, 500));
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    QImage black(10, 10, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const std::pair<Place, QImage> places[] = {{{0, 0}, BlueTilePicture()},
+                                               {{1, 0}, RedTilePicture()},
+                                               {{2, 0}, PendingTilePicture()},
+                                               {{3, 0}, black},
+                                               {{4, 0}, black},
+                                               {{49, 3}, BlueTilePicture()},
+                                               {{49, 49}, black}};
+    for (const auto& [place, tile] : places) {
+        EXPECT_EQ(picture.copy(place.Column * 10, place.Row * 10, 10, 10), tile)
+            << place.Column << "," << place.Row;
+    }
+}
+
+// --- Files that fail ------------------------------------------------------------------
+
+TEST_F(CliTest, AFileThatCannotBeUsedIsOneLineNamingItAndItsProblem) {
+    std::string other = Blinker;
+    other.replace(0, 10, "\"kelvoran2\"");
+    Put("other.dat", other);
+    Put("cut.dat", Blinker.substr(0, 12 + 29 * 54 + 20));
+    std::string large = Blinker;
+    large.replace(large.find("0,9,0,0"), 7, "0,9,1e10,0");
+    Put("large.dat", large);
+    Put("in.dat", Blinker);
+    const struct {
+        std::vector<std::string> Args;
+        std::string File;
+        std::string Problem;
+    } cases[] = {
+        {{"step", "@missing.dat"}, "missing.dat", "cannot open: No such file or directory"},
+        {{"render", "@other.dat", "-o", "@a.png"},
+         "other.dat",
+         "not a saved game: its first item is \"kelvoran2\", not \"kelvoran\""},
+        {{"step", "@cut.dat"},
+         "cut.dat",
+         "ends early: item 31 of 62 (board row 30 of 50) is missing"},
+        {{"step", "@large.dat", "-o", "@a.dat"},
+         "large.dat",
+         "invalid number \"1e10\" in item 54 of 62 (CellGainPeriod): it does not fit in 32 bits"},
+        {{"new", "-o", "@nowhere/a.dat"},
+         "nowhere/a.dat",
+         "cannot create: No such file or directory"},
+        {{"render", "@in.dat", "-o", "@nowhere/a.png"},
+         "nowhere/a.png",
+         "cannot create: No such file or directory"},
+    };
+    for (const auto& failing : cases) {
+        const Result result = Run(failing.Args);
+        EXPECT_EQ(result.Status, 1) << failing.File;
+        EXPECT_EQ(result.Out, "") << failing.File;
+        EXPECT_EQ(result.Err,
+                  "kelvoran-cli: " + Path(failing.File) + ": " + failing.Problem + "\n");
+        EXPECT_EQ(folder.Names(),
+                  (std::set<std::string>{"other.dat", "cut.dat", "large.dat", "in.dat"}))
+            << failing.File;
+    }
+}
+
+TEST_F(CliTest, AnOutputThatFailsToBeWrittenLeavesTheOldFileAsItWas) {
+    Put("in.dat", Blinker);
+    const std::vector<std::string> commands[] = {
+        {"new", "-o", "@old"},
+        {"step", "@in.dat", "-o", "@old"},
+        {"render", "@in.dat", "-o", "@old"},
+    };
+    for (const FileStep step :
+         {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        for (const std::vector<std::string>& command : commands) {
+            Put("old", "the file that was there");
+            files = FailingFiles{};
+            files.failAt = step;
+            // Reading the saved game opens a file too, before the new one is made.
+            files.failingCall = step == FileStep::Open && command[0] != "new" ? 2 : 1;
+            files.error = ENOSPC;
+            const Result result = Run(command);
+            EXPECT_EQ(result.Status, 1) << command[0] << " " << static_cast<int>(step);
+            EXPECT_EQ(result.Out, "") << command[0];
+            EXPECT_TRUE(result.Err.starts_with("kelvoran-cli: " + Path("old") + ": cannot "))
+                << result.Err;
+            EXPECT_TRUE(result.Err.ends_with(": No space left on device\n")) << result.Err;
+            EXPECT_EQ(Content("old"), "the file that was there") << command[0];
+            EXPECT_EQ(folder.Names(), (std::set<std::string>{"in.dat", "old"})) << command[0];
+        }
+    }
+}
+
+TEST_F(CliTest, ACounterTooLargeToLoadBackIsNotSaved) {
+    // Hand cells gain 2000000000 at every step.
+    Put("in.dat", SaveText({}, "0,0,1,2000000000\r\n0,0,0\r\n0,2000000000,1,0\r\n"));
+    Put("old", "the file that was there");
+    const Result result = Run({"step", "@in.dat", "-n", "1", "-o", "@old"});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Err, "kelvoran-cli: " + Path("old") +
+                              ": cannot save: the hand-cell count 4000000000 does not fit in 32 "
+                              "bits, so the game could not load it back\n");
+    EXPECT_EQ(Content("old"), "the file that was there");
+}
+
+} // namespace
+} // namespace kelvoran
