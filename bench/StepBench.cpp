@@ -52,6 +52,24 @@ void BM_CoreStep(benchmark::State& benchState) {
 }
 BENCHMARK(BM_CoreStep);
 
+// One red reinforcement at the top level: 834 placements, reseeded from the clock as in the
+// game, then the census.
+void BM_SpawnRedLevel6(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = MatchSettings{0, 0, 0, 0, 6, 1, 6};
+    ClockSeededRandom random;
+    NoView view;
+    Match match(state, random, view);
+    match.NewMatch();
+    const Board soup = Soup();
+    for (auto _ : benchState) {
+        state.Board = soup;
+        match.SpawnRed();
+        benchmark::DoNotOptimize(state.Board);
+    }
+}
+BENCHMARK(BM_SpawnRedLevel6);
+
 // The whole step on the real game screen, as in play: the rule, the board composed
 // off-screen from tiles and copied, the labels, and the board picture repainted where it
 // changed. A match of the default settings without a time limit, running on from step to
