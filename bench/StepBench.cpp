@@ -90,6 +90,25 @@ void BM_StepWithDrawing(benchmark::State& benchState) {
 }
 BENCHMARK(BM_StepWithDrawing);
 
+// The same with the population chart open beside the game: each step is painted, the chart
+// with it, before the next one starts.
+void BM_StepWithDrawingAndChart(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = MatchSettings{1000, 30, 100, 5, 5, 200, 0};
+    SeededRandom random(1);
+    NoMessages messages;
+    NoFiles files;
+    GameScreen screen(state, random, messages, files);
+    screen.show();
+    screen.ToggleChart();
+    QApplication::processEvents();
+    for (auto _ : benchState) {
+        screen.CurrentMatch().StepGeneration();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StepWithDrawingAndChart);
+
 // The worst case: every step starts from the same soup, so nearly every tile changes and
 // the whole board is copied and repainted.
 void BM_StepWithDrawingEveryTileChanged(benchmark::State& benchState) {

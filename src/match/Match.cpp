@@ -21,6 +21,7 @@ void Match::NewMatch() {
         Announce(*end);
     }
     ResetCounters();
+    history_.Start(counters_.Generation, counters_.BlueCount, counters_.RedCount);
     view_.Refresh();
 }
 
@@ -56,6 +57,7 @@ void Match::CheckMatchEnd() {
 }
 
 std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
+    reinforcedInStep_ = false;
     AdvanceGainClocks();
 
     Board& board = state_.Board;
@@ -77,6 +79,7 @@ std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
     }
     counters_.BlueCount = blue;
     counters_.RedCount = red;
+    history_.Record(counters_.Generation, blue, red, reinforcedInStep_);
     view_.Refresh();
 
     return EndOfMatch();

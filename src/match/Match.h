@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/MatchHistory.h"
 #include "match/MatchView.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
@@ -106,6 +107,10 @@ public:
     // True while the end-of-match box is open.
     bool AnnouncingEnd() const { return announcingEnd_; }
 
+    // The counts of this match so far, generation by generation; a new match or a loaded
+    // game starts a new history.
+    const MatchHistory& History() const { return history_; }
+
     const MatchCounters& Counters() const { return counters_; }
     MatchCounters& Counters() { return counters_; }
     std::string Caption(CounterLabel label) const;
@@ -126,6 +131,8 @@ private:
     MatchView& view_;
 
     MatchCounters counters_;
+    MatchHistory history_;
+    bool reinforcedInStep_ = false;
     bool running_ = false;
     bool announcingEnd_ = false;
 

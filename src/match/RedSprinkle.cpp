@@ -37,6 +37,7 @@ void Match::SpawnRed() {
         board.SetCell(layer, column, row, CellRed);
     }
     CountCells();
+    reinforcedInStep_ = state_.RedSeeded;
     state_.RedSeeded = true;
 }
 

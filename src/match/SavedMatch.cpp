@@ -28,6 +28,7 @@ void Match::LoadSavedGame(const SavedGame& game) {
     counters_.HandCells = game.Counters.HandCells;
     counters_.CellGainClock = game.Counters.CellGainClock;
     counters_.RedGainClock = game.Counters.RedGainClock;
+    history_.Start(counters_.Generation, counters_.BlueCount, counters_.RedCount);
     view_.Refresh();
 }
 

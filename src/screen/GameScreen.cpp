@@ -2,17 +2,21 @@
 
 #include "savegame/SavedGameFile.h"
 #include "screen/BoardDrawing.h"
+#include "screen/ChartWindow.h"
 #include "screen/FixedWindow.h"
 #include "screen/GameScreenLayout.h"
+#include "screen/HelpWindow.h"
 #include "screen/MessageService.h"
 #include "screen/PictureBox.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cassert>
@@ -90,6 +94,12 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
                                     static_cast<float>(position.y()));
             });
 
+    // Beside the game as it was: the population chart and the help.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
+            &GameScreen::ToggleChart);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &GameScreen::ShowHelp);
+
     // Opening the screen starts a match.
     match_.NewMatch();
 }
@@ -141,6 +151,9 @@ void GameScreen::Refresh() {
     ShowCounters();
     // The window already shows every tile that has not changed since the last refresh.
     picOmote_->Refresh(changed_.Take());
+    if (chart_ != nullptr) {
+        chart_->Follow();
+    }
 }
 
 void GameScreen::RunningChanged(bool running) {
@@ -168,6 +181,35 @@ void GameScreen::ShowCounters() {
             label->setText(QString::fromStdString(match_.Caption(*binding.Caption)));
         }
         label->setVisible(match_.Shown(binding.Group));
+    }
+}
+
+void GameScreen::ToggleChart() {
+    if (chart_ == nullptr) {
+        chart_ = new ChartWindow(match_, this);
+    }
+    chart_->setVisible(!chart_->isVisible());
+}
+
+void GameScreen::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    help_->show();
+    help_->raise();
+}
+
+// The companions go with the game screen (not when it is only minimised).
+void GameScreen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (chart_ != nullptr) {
+        chart_->hide();
+    }
+    if (help_ != nullptr) {
+        help_->hide();
     }
 }
 

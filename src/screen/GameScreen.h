@@ -21,6 +21,8 @@ namespace kelvoran {
 
 class FileDialogService;
 class FileSystem;
+class ChartWindow;
+class HelpWindow;
 class MessageService;
 class PictureBox;
 
@@ -39,6 +41,13 @@ public:
     Match& CurrentMatch() { return match_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
+
+    // Opens the population chart, or closes it (Ctrl+G); shows the help (F1).
+    void ToggleChart();
+    void ShowHelp();
+    // The population chart and the help, once opened.
+    ChartWindow* Chart() const { return chart_; }
+    HelpWindow* Help() const { return help_; }
     void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
 
     // Where saved games are written and read: the system's files unless a test says otherwise.
@@ -52,6 +61,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ClearBoardPicture() override;
@@ -85,6 +95,8 @@ private:
     ChangedTiles changed_;
     std::array<QLabel*, std::tuple_size_v<decltype(CounterBindings)>> counterLabels_{};
     QTimer* tmrSokudo_ = nullptr;
+    ChartWindow* chart_ = nullptr;
+    HelpWindow* help_ = nullptr;
     QScrollBar* hsbHayasa_ = nullptr;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace kelvoran {
+
+class Match;
+
+// The population chart: the blue and red counts of the current match against the
+// generation, in the tiles' colours, with the time limit and the red reinforcements marked.
+// A companion of the game screen; it reads the match when it paints, and it paints only
+// when the history has changed, so a step costs it nothing.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize StartSize{480, 300};
+
+    ChartWindow(const Match& match, QWidget* parent);
+
+    // The match may have moved on: repaint when it did and the window is shown.
+    void Follow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Match& match_;
+    std::uint64_t shownVersion_ = 0;
+};
+
+} // namespace kelvoran
