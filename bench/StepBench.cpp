@@ -1,10 +1,14 @@
 #include "Soup.h"
+#include "match/BulkPlay.h"
 #include "match/Match.h"
 #include "screen/FileDialogService.h"
 #include "screen/GameScreen.h"
 #include "screen/MessageService.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +132,32 @@ void BM_StepWithDrawingEveryTileChanged(benchmark::State& benchState) {
     }
 }
 BENCHMARK(BM_StepWithDrawingEveryTileChanged);
+
+// Matches played in bulk, on 1, 2, ... threads: generations per second in all, and per
+// thread.
+void BM_BulkPlay(benchmark::State& benchState) {
+    BulkPlayRequest request;
+    request.Settings = MatchSettings{0, 30, 100, 5, 5, 200, 0};
+    request.Matches = 64;
+    request.Generations = 2000;
+    request.Jobs = static_cast<unsigned>(benchState.range(0));
+    std::int64_t generations = 0;
+    for (auto _ : benchState) {
+        generations += BulkPlay(request).TotalGenerations;
+        ++request.Seed;
+    }
+    benchState.counters["generations/s"] =
+        benchmark::Counter(static_cast<double>(generations), benchmark::Counter::kIsRate);
+    benchState.counters["per thread"] =
+        benchmark::Counter(static_cast<double>(generations) / static_cast<double>(request.Jobs),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BulkPlay)
+    ->ArgName("jobs")
+    ->DenseRange(1, 2)
+    ->Arg(static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency())))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvoran

@@ -36,27 +36,42 @@ void Board::FillLayer(std::int32_t layer, CellCode code) {
     bits.Pending.fill(code == CellPending ? RowMask : 0);
 }
 
-std::int32_t Board::Count(std::int32_t layer, CellCode code) const {
-    const Layer& bits = Bits(layer);
+namespace {
+
+// The set bits of every row. Processors of the last fifteen years count bits in one
+// instruction, which the baseline x86-64 build may not assume: there the function is built
+// twice and the loader picks the version the processor can run.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+std::int32_t
+CountBits(const std::array<Board::RowBits, Board::BoardHeight>& rows) {
     std::int32_t count = 0;
-    for (std::int32_t row = 0; row < BoardHeight; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        switch (code) {
-        case CellBlue:
-            count += std::popcount(bits.Blue[r]);
-            break;
-        case CellRed:
-            count += std::popcount(bits.Red[r]);
-            break;
-        case CellPending:
-            count += std::popcount(bits.Pending[r]);
-            break;
-        case CellEmpty:
-            count += BoardWidth - std::popcount(bits.Blue[r] | bits.Red[r] | bits.Pending[r]);
-            break;
-        }
+    for (const Board::RowBits row : rows) {
+        count += std::popcount(row);
     }
     return count;
+}
+
+} // namespace
+
+std::int32_t Board::Count(std::int32_t layer, CellCode code) const {
+    const Layer& bits = Bits(layer);
+    switch (code) {
+    case CellBlue:
+        return CountBits(bits.Blue);
+    case CellRed:
+        return CountBits(bits.Red);
+    case CellPending:
+        return CountBits(bits.Pending);
+    case CellEmpty:
+        break;
+    }
+    std::array<RowBits, BoardHeight> taken;
+    for (std::size_t row = 0; row < BoardHeight; ++row) {
+        taken[row] = bits.Blue[row] | bits.Red[row] | bits.Pending[row];
+    }
+    return BoardWidth * BoardHeight - CountBits(taken);
 }
 
 std::array<Place, 8> Board::Neighbours(std::int32_t column, std::int32_t row) {
