@@ -13,16 +13,6 @@
 namespace kelvoran {
 namespace {
 
-class NoView : public MatchView {
-public:
-    void ClearBoardPicture() override {}
-    void DrawGeneration(const Board&, std::int32_t) override {}
-    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
-    void Refresh() override {}
-    void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
-};
-
 // A match in play on a soup board, as the save button finds it.
 struct MatchInPlay {
     MatchInPlay() {
@@ -39,7 +29,7 @@ struct MatchInPlay {
 
     ProgramState state;
     SeededRandom random{1};
-    NoView view;
+    UnseenView view;
     Match match{state, random, view};
 };
 

@@ -15,16 +15,6 @@
 namespace kelvoran {
 namespace {
 
-class NoView : public MatchView {
-public:
-    void ClearBoardPicture() override {}
-    void DrawGeneration(const Board&, std::int32_t) override {}
-    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
-    void Refresh() override {}
-    void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
-};
-
 class NoMessages : public MessageService {
 public:
     void ShowMessage(QWidget*, const QString&, const QString&) override {}
@@ -36,22 +26,49 @@ public:
     QString ShowSave(QWidget*, const FileDialogSetup&) override { return {}; }
 };
 
+ProgramState StateWith(const MatchSettings& settings) {
+    ProgramState state;
+    state.MatchSettings = settings;
+    return state;
+}
+
+// A match without a screen, set up on some settings.
+struct CoreInPlay {
+    CoreInPlay(const MatchSettings& settings, RandomSource& random)
+        : state(StateWith(settings)), match(state, random, view) {
+        match.NewMatch();
+    }
+    ProgramState state;
+    UnseenView view;
+    Match match;
+};
+
+// The real game screen on some settings, shown offscreen.
+struct ScreenInPlay {
+    explicit ScreenInPlay(const MatchSettings& settings)
+        : state(StateWith(settings)), screen(state, random, messages, files) {
+        screen.show();
+        QApplication::processEvents();
+    }
+    ProgramState state;
+    SeededRandom random{1};
+    NoMessages messages;
+    NoFiles files;
+    GameScreen screen;
+};
+
 // Every step starts again from the same soup (a copy of the board, about 1 us), so each
 // measures the same work: both gains fire and red is reinforced at the top level.
 constexpr MatchSettings Busy{1000, 30, 1, 5, 6, 1, 6};
 
 void BM_CoreStep(benchmark::State& benchState) {
-    ProgramState state;
-    state.MatchSettings = Busy;
     SeededRandom random(1);
-    NoView view;
-    Match match(state, random, view);
-    match.NewMatch();
+    CoreInPlay play(Busy, random);
     const Board soup = Soup();
     for (auto _ : benchState) {
-        state.Board = soup;
-        match.StepGeneration();
-        benchmark::DoNotOptimize(state.Board);
+        play.state.Board = soup;
+        play.match.StepGeneration();
+        benchmark::DoNotOptimize(play.state.Board);
     }
 }
 BENCHMARK(BM_CoreStep);
@@ -59,17 +76,13 @@ BENCHMARK(BM_CoreStep);
 // One red reinforcement at the top level: 834 placements, reseeded from the clock as in the
 // game, then the census.
 void BM_SpawnRedLevel6(benchmark::State& benchState) {
-    ProgramState state;
-    state.MatchSettings = MatchSettings{0, 0, 0, 0, 6, 1, 6};
     ClockSeededRandom random;
-    NoView view;
-    Match match(state, random, view);
-    match.NewMatch();
+    CoreInPlay play(MatchSettings{0, 0, 0, 0, 6, 1, 6}, random);
     const Board soup = Soup();
     for (auto _ : benchState) {
-        state.Board = soup;
-        match.SpawnRed();
-        benchmark::DoNotOptimize(state.Board);
+        play.state.Board = soup;
+        play.match.SpawnRed();
+        benchmark::DoNotOptimize(play.state.Board);
     }
 }
 BENCHMARK(BM_SpawnRedLevel6);
@@ -79,17 +92,10 @@ BENCHMARK(BM_SpawnRedLevel6);
 // changed. A match of the default settings without a time limit, running on from step to
 // step (a match won or lost is followed by a new one, as in the game).
 void BM_StepWithDrawing(benchmark::State& benchState) {
-    ProgramState state;
-    state.MatchSettings = MatchSettings{0, 30, 100, 5, 5, 200, 0};
-    SeededRandom random(1);
-    NoMessages messages;
-    NoFiles files;
-    GameScreen screen(state, random, messages, files);
-    screen.show();
-    QApplication::processEvents();
+    ScreenInPlay play(MatchSettings{0, 30, 100, 5, 5, 200, 0});
     for (auto _ : benchState) {
-        screen.CurrentMatch().StepGeneration();
-        benchmark::DoNotOptimize(state.Board);
+        play.screen.CurrentMatch().StepGeneration();
+        benchmark::DoNotOptimize(play.state.Board);
     }
 }
 BENCHMARK(BM_StepWithDrawing);
@@ -97,17 +103,11 @@ BENCHMARK(BM_StepWithDrawing);
 // The same with the population chart open beside the game: each step is painted, the chart
 // with it, before the next one starts.
 void BM_StepWithDrawingAndChart(benchmark::State& benchState) {
-    ProgramState state;
-    state.MatchSettings = MatchSettings{1000, 30, 100, 5, 5, 200, 0};
-    SeededRandom random(1);
-    NoMessages messages;
-    NoFiles files;
-    GameScreen screen(state, random, messages, files);
-    screen.show();
-    screen.ToggleChart();
+    ScreenInPlay play(DefaultSettings);
+    play.screen.ToggleChart();
     QApplication::processEvents();
     for (auto _ : benchState) {
-        screen.CurrentMatch().StepGeneration();
+        play.screen.CurrentMatch().StepGeneration();
         QApplication::processEvents();
     }
 }
@@ -116,19 +116,12 @@ BENCHMARK(BM_StepWithDrawingAndChart);
 // The worst case: every step starts from the same soup, so nearly every tile changes and
 // the whole board is copied and repainted.
 void BM_StepWithDrawingEveryTileChanged(benchmark::State& benchState) {
-    ProgramState state;
-    state.MatchSettings = Busy;
-    SeededRandom random(1);
-    NoMessages messages;
-    NoFiles files;
-    GameScreen screen(state, random, messages, files);
-    screen.show();
-    QApplication::processEvents();
+    ScreenInPlay play(Busy);
     const Board soup = Soup();
     for (auto _ : benchState) {
-        state.Board = soup;
-        screen.CurrentMatch().StepGeneration();
-        benchmark::DoNotOptimize(state.Board);
+        play.state.Board = soup;
+        play.screen.CurrentMatch().StepGeneration();
+        benchmark::DoNotOptimize(play.state.Board);
     }
 }
 BENCHMARK(BM_StepWithDrawingEveryTileChanged);

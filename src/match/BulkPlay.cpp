@@ -11,17 +11,6 @@ namespace kelvoran {
 
 namespace {
 
-// Nothing to draw and nobody to tell: a match played in bulk is only counted.
-class Unseen final : public MatchView {
-public:
-    void ClearBoardPicture() override {}
-    void DrawGeneration(const Board&, std::int32_t) override {}
-    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
-    void Refresh() override {}
-    void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
-};
-
 // The value at a fraction of the way through sorted lengths (nearest rank).
 std::int64_t Rank(const std::vector<std::int64_t>& sorted, std::size_t numerator,
                   std::size_t denominator) {
@@ -47,7 +36,7 @@ BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations,
     state.MatchSettings = settings;
     state.SettingsReady = true;
     SeededRandom random(seed);
-    Unseen view;
+    UnseenView view;
     Match match(state, random, view);
     // A match whose first generation has no red is set up again, as the game does after
     // its box; the match counted is the one that then starts.

@@ -37,4 +37,16 @@ public:
     virtual void AnnounceEnd(const EndAnnouncement& announcement) = 0;
 };
 
+// A view that shows nothing: for matches played without a screen (the command-line tool,
+// bulk matches, benchmarks).
+class UnseenView final : public MatchView {
+public:
+    void ClearBoardPicture() override {}
+    void DrawGeneration(const Board&, std::int32_t) override {}
+    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
+    void Refresh() override {}
+    void RunningChanged(bool) override {}
+    void AnnounceEnd(const EndAnnouncement&) override {}
+};
+
 } // namespace kelvoran

@@ -1,5 +1,6 @@
 #include "screen/BoardDrawing.h"
 
+#include "PaintCounter.h"
 #include "ScreenFixture.h"
 
 #include <QLabel>
@@ -140,21 +141,13 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
 }
 
 TEST_F(BoardDrawingTest, PausedGameDoesNoWork) {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } counter;
     QCoreApplication::processEvents();
-    screen->BoardPicture().installEventFilter(&counter);
+    PaintCounter counter(screen->BoardPicture());
     const std::int64_t generation = screen->CurrentMatch().Counters().Generation;
     QTest::qWait(300);
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(counter.Paints, 0);
     EXPECT_EQ(screen->CurrentMatch().Counters().Generation, generation);
     EXPECT_FALSE(screen->findChild<QTimer*>("tmrSokudo")->isActive());
-    screen->BoardPicture().removeEventFilter(&counter);
 }
 
 } // namespace

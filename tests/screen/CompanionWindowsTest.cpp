@@ -1,6 +1,7 @@
 #include "screen/ChartWindow.h"
 #include "screen/HelpWindow.h"
 
+#include "PaintCounter.h"
 #include "ScreenFixture.h"
 
 #include <QApplication>
@@ -70,31 +71,23 @@ TEST_F(CompanionWindowsTest, ChartDrawsBothColoursAndTheTimeLimit) {
 }
 
 TEST_F(CompanionWindowsTest, ChartRepaintsAfterAStepOnlyWhileShown) {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } counter;
     Open(DefaultSettings);
     Activate();
     QTest::keyClick(screen.get(), Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen->Chart()));
     QCoreApplication::processEvents();
-    screen->Chart()->installEventFilter(&counter);
+    PaintCounter counter(*screen->Chart());
 
     CurrentMatch().StepGeneration();
     QCoreApplication::processEvents();
-    EXPECT_GE(counter.paints, 1);
+    EXPECT_GE(counter.Paints, 1);
 
     QTest::keyClick(screen.get(), Qt::Key_G, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    counter.paints = 0;
+    counter.Paints = 0;
     CurrentMatch().StepGeneration();
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
-    screen->Chart()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.Paints, 0);
 }
 
 TEST_F(CompanionWindowsTest, F1ShowsTheHelpWithEveryKey) {

@@ -1,5 +1,6 @@
 #include "screen/Tiles.h"
 
+#include "PaintCounter.h"
 #include "ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -125,24 +126,16 @@ TEST_F(PutTileTest, TouchesOnlyThePlacesPixels) {
 }
 
 TEST_F(PutTileTest, ShowsNothingUntilTheBoardIsRefreshed) {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } counter;
     PictureBox& board = screen->BoardPicture();
     QCoreApplication::processEvents();
-    board.installEventFilter(&counter);
+    PaintCounter counter(board);
 
     screen->PutTile(board, 5, 5, TilePending);
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(counter.Paints, 0);
 
     board.Refresh();
-    EXPECT_EQ(counter.paints, 1);
-    board.removeEventFilter(&counter);
+    EXPECT_EQ(counter.Paints, 1);
 }
 
 TEST_F(PutTileTest, StepDrawsTheWholeBoardFromTilesOnBlack) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "match/BulkPlay.h"
+
+#include <string>
+
+namespace kelvoran {
+
+// What `kelvoran-cli play` prints: a small table for people, or JSON for scripts. Neither
+// says how many threads ran, so the same run prints the same text whatever it ran on.
+std::string PlayTable(const BulkPlayRequest& request, const BulkPlayResult& result);
+std::string PlayJson(const BulkPlayRequest& request, const BulkPlayResult& result);
+
+} // namespace kelvoran
