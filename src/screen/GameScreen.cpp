@@ -4,13 +4,12 @@
 #include "screen/BoardDrawing.h"
 #include "screen/FixedWindow.h"
 #include "screen/GameScreenLayout.h"
+#include "screen/IconImages.h"
 #include "screen/MessageService.h"
 #include "screen/PictureBox.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -42,7 +41,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
       match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
+    setWindowIcon(WindowIcon());
     ApplyLayout(*this, GameScreenLayout);
 
     picOmote_ = Control<PictureBox>("picOmote");
