@@ -53,8 +53,8 @@ std::int32_t Wrapped(std::int32_t index, std::int32_t size) {
     return (index % size + size) % size;
 }
 
-// Whether every cell of the shape at that place may be placed: empty, and no red cell
-// within one place of it or of the cells around it, so that the shape has room to grow.
+// Whether every cell of the shape fits at that place: empty, with no red cell within two
+// places, so that it may be placed and the shape has room to grow.
 bool Fits(const Board& board, const Shape& shape, Place at) {
     const std::int32_t layer = board.CurLayer();
     for (const Place cell : shape.Cells) {
