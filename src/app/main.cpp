@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The desktop matches the windows to the game's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELVORAN_APP_ID));
 
     kelvoran::ProgramState state;
     kelvoran::ClockSeededRandom random;

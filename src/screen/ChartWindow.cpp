@@ -1,6 +1,7 @@
 #include "screen/ChartWindow.h"
 
 #include "match/Match.h"
+#include "screen/IconImages.h"
 #include "screen/Layout.h"
 #include "screen/Tiles.h"
 
@@ -30,6 +31,7 @@ ChartWindow::ChartWindow(const Match& match, QWidget* parent)
     : QWidget(parent, Qt::Window), match_(match) {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("推移グラフ"));
+    setWindowIcon(WindowIcon());
     resize(StartSize);
     setMinimumSize(240, 160);
     setAttribute(Qt::WA_OpaquePaintEvent);

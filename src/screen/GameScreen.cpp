@@ -6,14 +6,13 @@
 #include "screen/FixedWindow.h"
 #include "screen/GameScreenLayout.h"
 #include "screen/HelpWindow.h"
+#include "screen/IconImages.h"
 #include "screen/MessageService.h"
 #include "screen/PictureBox.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -46,7 +45,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
       match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
+    setWindowIcon(WindowIcon());
     ApplyLayout(*this, GameScreenLayout);
 
     picOmote_ = Control<PictureBox>("picOmote");

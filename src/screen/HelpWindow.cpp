@@ -1,5 +1,6 @@
 #include "screen/HelpWindow.h"
 
+#include "screen/IconImages.h"
 #include "screen/Layout.h"
 
 #include <QLabel>
@@ -10,6 +11,7 @@ namespace kelvoran {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("ケルヴォランの遊び方"));
+    setWindowIcon(WindowIcon());
     auto* text = new QLabel(Text(), this);
     text->setObjectName(QStringLiteral("lblHelp"));
     text->setTextFormat(Qt::PlainText);

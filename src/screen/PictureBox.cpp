@@ -38,6 +38,9 @@ void PictureBox::Refresh(const QRect& area) {
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    // The board is pixel art: where the screen has several pixels to each of the window's,
+    // each pixel of the image becomes a solid block, never a blend with its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(contentsRect().topLeft(), Image());
     painter.end();
     QFrame::paintEvent(event);

@@ -1,16 +1,14 @@
 #include "settings/SettingsScreen.h"
 
 #include "screen/FixedWindow.h"
-#include "screen/Tiles.h"
+#include "screen/IconImages.h"
 #include "settings/Numbers.h"
 #include "settings/SettingsScreenLayout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,7 +54,7 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("Form2"));
     SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Ground);
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
+    setWindowIcon(WindowIcon());
     ApplyLayout(*this, SettingsScreenLayout);
 
     for (const SettingsField& field : SettingsFieldTable) {

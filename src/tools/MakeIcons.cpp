@@ -1,0 +1,36 @@
+// kelvoran-icons: writes the window icon in every size as the PNG files of a hicolor icon
+// theme, for the build to install:
+//
+//     kelvoran-icons FOLDER NAME
+//
+// makes FOLDER/16x16/apps/NAME.png, FOLDER/32x32/apps/NAME.png and so on. Each file is
+// written whole or not at all.
+
+#include "screen/IconImages.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QString>
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::cerr << "usage: kelvoran-icons FOLDER NAME\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    for (const int side : kelvoran::IconSides) {
+        const QString apps = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(side);
+        const QString path = apps + QLatin1Char('/') + name + QStringLiteral(".png");
+        QSaveFile file(path);
+        if (!QDir().mkpath(apps) || !file.open(QIODevice::WriteOnly) ||
+            !kelvoran::IconImage(side).save(&file, "PNG") || !file.commit()) {
+            std::cerr << "kelvoran-icons: " << path.toStdString()
+                      << ": cannot write it: " << file.errorString().toStdString() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
