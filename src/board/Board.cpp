@@ -1,5 +1,7 @@
 #include "board/Board.h"
 
+#include "board/RowLoops.h"
+
 #include <cassert>
 
 namespace kelvoran {
@@ -15,6 +17,48 @@ std::int32_t Wrap(std::int32_t value, std::int32_t size) {
         return value - size;
     }
     return value;
+}
+
+// How many bits are set in the rows of a layer, rowOf(row) giving each row's word. Counting
+// the bits of a word is one instruction only where the build may count on it, which
+// Debian's x86-64 does not, and a library call for every word costs more than the
+// generation itself. So the rows are added up word-wide instead: the bits of each row in
+// pairs, fours and bytes, then its bytes in 16-bit lanes (at most 16 a row, 800 in all),
+// which a multiplication sums in its top lane at the end.
+template <typename RowOf>
+std::int32_t SetBits(RowOf rowOf) {
+    constexpr Board::RowBits Pairs = 0x5555555555555555;
+    constexpr Board::RowBits Fours = 0x3333333333333333;
+    constexpr Board::RowBits Bytes = 0x0f0f0f0f0f0f0f0f;
+    constexpr Board::RowBits Lanes = 0x00ff00ff00ff00ff;
+    constexpr Board::RowBits EachLane = 0x0001000100010001;
+    Board::RowBits lanes = 0;
+    for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
+        Board::RowBits bits = rowOf(row);
+        bits -= (bits >> 1) & Pairs;
+        bits = (bits & Fours) + ((bits >> 2) & Fours);
+        bits = (bits + (bits >> 4)) & Bytes;
+        lanes += (bits & Lanes) + ((bits >> 8) & Lanes);
+    }
+    return static_cast<std::int32_t>((lanes * EachLane) >> 48);
+}
+
+// The places of a layer that hold a code.
+KELVORAN_ROW_LOOPS std::int32_t CountIn(const Board::Layer& bits, CellCode code) {
+    switch (code) {
+    case CellBlue:
+        return SetBits([&](std::size_t row) { return bits.Blue[row]; });
+    case CellRed:
+        return SetBits([&](std::size_t row) { return bits.Red[row]; });
+    case CellPending:
+        return SetBits([&](std::size_t row) { return bits.Pending[row]; });
+    case CellEmpty:
+        return Board::BoardWidth * Board::BoardHeight - SetBits([&](std::size_t row) {
+                   return bits.Blue[row] | bits.Red[row] | bits.Pending[row];
+               });
+    }
+    assert(false && "an unknown cell code");
+    return 0;
 }
 
 } // namespace
@@ -37,26 +81,7 @@ void Board::FillLayer(std::int32_t layer, CellCode code) {
 }
 
 std::int32_t Board::Count(std::int32_t layer, CellCode code) const {
-    const Layer& bits = Bits(layer);
-    std::int32_t count = 0;
-    for (std::int32_t row = 0; row < BoardHeight; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        switch (code) {
-        case CellBlue:
-            count += std::popcount(bits.Blue[r]);
-            break;
-        case CellRed:
-            count += std::popcount(bits.Red[r]);
-            break;
-        case CellPending:
-            count += std::popcount(bits.Pending[r]);
-            break;
-        case CellEmpty:
-            count += BoardWidth - std::popcount(bits.Blue[r] | bits.Red[r] | bits.Pending[r]);
-            break;
-        }
-    }
-    return count;
+    return CountIn(Bits(layer), code);
 }
 
 std::array<Place, 8> Board::Neighbours(std::int32_t column, std::int32_t row) {

@@ -1,0 +1,11 @@
+#pragma once
+
+// The generation rule and the census are loops over the 50 rows of a board, a word a row,
+// which the compiler turns into vector instructions: two rows at a time on every x86-64
+// processor, four where it has AVX2. Functions marked with this are built both ways, and
+// the program takes the one its processor can run when it starts.
+#if defined(__x86_64__)
+#define KELVORAN_ROW_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVORAN_ROW_LOOPS
+#endif
