@@ -1,5 +1,7 @@
 #include "board/Board.h"
 
+#include "board/RowLoops.h"
+
 #include <cassert>
 
 namespace kelvoran {
@@ -15,6 +17,48 @@ std::int32_t Wrap(std::int32_t value, std::int32_t size) {
         return value - size;
     }
     return value;
+}
+
+// How many bits are set in the rows of a layer, rowOf(row) giving each row's word. Counting
+// the bits of a word is one instruction only where the build may count on it, which
+// Debian's x86-64 does not, and a library call for every word costs more than the
+// generation itself. So the rows are added up word-wide instead: the bits of each row in
+// pairs, fours and bytes, then its bytes in 16-bit lanes (at most 16 a row, 800 in all),
+// which a multiplication sums in its top lane at the end.
+template <typename RowOf>
+std::int32_t SetBits(RowOf rowOf) {
+    constexpr Board::RowBits Pairs = 0x5555555555555555;
+    constexpr Board::RowBits Fours = 0x3333333333333333;
+    constexpr Board::RowBits Bytes = 0x0f0f0f0f0f0f0f0f;
+    constexpr Board::RowBits Lanes = 0x00ff00ff00ff00ff;
+    constexpr Board::RowBits EachLane = 0x0001000100010001;
+    Board::RowBits lanes = 0;
+    for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
+        Board::RowBits bits = rowOf(row);
+        bits -= (bits >> 1) & Pairs;
+        bits = (bits & Fours) + ((bits >> 2) & Fours);
+        bits = (bits + (bits >> 4)) & Bytes;
+        lanes += (bits & Lanes) + ((bits >> 8) & Lanes);
+    }
+    return static_cast<std::int32_t>((lanes * EachLane) >> 48);
+}
+
+// The places of a layer that hold a code.
+KELVORAN_ROW_LOOPS std::int32_t CountIn(const Board::Layer& bits, CellCode code) {
+    switch (code) {
+    case CellBlue:
+        return SetBits([&](std::size_t row) { return bits.Blue[row]; });
+    case CellRed:
+        return SetBits([&](std::size_t row) { return bits.Red[row]; });
+    case CellPending:
+        return SetBits([&](std::size_t row) { return bits.Pending[row]; });
+    case CellEmpty:
+        return Board::BoardWidth * Board::BoardHeight - SetBits([&](std::size_t row) {
+                   return bits.Blue[row] | bits.Red[row] | bits.Pending[row];
+               });
+    }
+    assert(false && "an unknown cell code");
+    return 0;
 }
 
 } // namespace
@@ -36,42 +80,8 @@ void Board::FillLayer(std::int32_t layer, CellCode code) {
     bits.Pending.fill(code == CellPending ? RowMask : 0);
 }
 
-namespace {
-
-// The set bits of every row. Processors of the last fifteen years count bits in one
-// instruction, which the baseline x86-64 build may not assume: there the function is built
-// twice and the loader picks the version the processor can run.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
-std::int32_t
-CountBits(const std::array<Board::RowBits, Board::BoardHeight>& rows) {
-    std::int32_t count = 0;
-    for (const Board::RowBits row : rows) {
-        count += std::popcount(row);
-    }
-    return count;
-}
-
-} // namespace
-
 std::int32_t Board::Count(std::int32_t layer, CellCode code) const {
-    const Layer& bits = Bits(layer);
-    switch (code) {
-    case CellBlue:
-        return CountBits(bits.Blue);
-    case CellRed:
-        return CountBits(bits.Red);
-    case CellPending:
-        return CountBits(bits.Pending);
-    case CellEmpty:
-        break;
-    }
-    std::array<RowBits, BoardHeight> taken;
-    for (std::size_t row = 0; row < BoardHeight; ++row) {
-        taken[row] = bits.Blue[row] | bits.Red[row] | bits.Pending[row];
-    }
-    return BoardWidth * BoardHeight - CountBits(taken);
+    return CountIn(Bits(layer), code);
 }
 
 std::array<Place, 8> Board::Neighbours(std::int32_t column, std::int32_t row) {

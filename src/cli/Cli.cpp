@@ -2,18 +2,25 @@
 
 #include "cli/BoardImage.h"
 #include "cli/CommandLine.h"
+#include "cli/PlayReport.h"
+#include "golly/GollyPattern.h"
+#include "golly/GollyRule.h"
+#include "match/BulkPlay.h"
 #include "match/Match.h"
 #include "savegame/SavedGame.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 namespace kelvoran {
@@ -44,13 +51,41 @@ The game without a window. Every command reads and writes the game's own saved g
   render IN.dat -o OUT.png
       Draws the board of IN.dat as the game's board picture shows it, 500 x 500 pixels.
 
+  export IN.dat -o OUT.rle [--late]
+      Writes the board of IN.dat as a Golly pattern (multi-state RLE): blue and pending
+      cells as state 1 (A), red cells as state 2 (B), on a 50 x 50 torus under the rule
+      Kelvoran, which data/Kelvoran.rule holds. --late names KelvoranLate instead, the
+      rule once the time limit has run out (red also spreads where it is crowded).
+
+  import IN.rle -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--at X,Y]
+      Places a Golly pattern of at most 50 x 50 cells on an empty board and saves it as
+      a match about to start: counters at 0, the hand cells of the settings, which are
+      those of new when --settings is not given. Two-state patterns (b, o) give blue
+      cells; multi-state ones (., A, B) blue for state 1 and red for state 2. The rule
+      the pattern names is not looked at. The pattern's top-left cell goes to column X,
+      row Y (0,0 unless told), and it wraps around the edges of the board.
+
+  rule [--late] [-o OUT.rule]
+      Prints the rule file Kelvoran.rule for Golly (KelvoranLate.rule with --late), made
+      from the game's rule; -o writes it to a file instead.
+
+  play --matches N [--settings T,I,CP,CA,RI,RP,RL] [--generations G] [--seed S]
+       [--jobs J] [--json]
+      Plays N matches without a player, each set up as the game sets up a match (the
+      settings of new when --settings is not given) and run until red dies out, red fills
+      the board, or G generations (10000 unless told). Prints how many ended each way and
+      the median and spread of their lengths, as a table or as JSON. The matches run on J
+      threads (every core unless told); for a given seed the result is the same whatever
+      J is, and without --seed the seed comes from the clock and is printed.
+
   --help      Shows this text.
   --version   Shows the version.
 
 The red sprinkles follow the clock; --seed N makes them the same at every run.
 
-Exit status: 0 when done; 1 when a file cannot be read, is no saved game, or cannot be
-written (one line on standard error says which and why); 2 when the command line is wrong.
+Exit status: 0 when done; 1 when a file cannot be read, is no saved game or pattern, or
+cannot be written (one line on standard error says which and why); 2 when the command line
+is wrong.
 Nothing is ever left half-written.
 )";
 
@@ -151,6 +186,43 @@ std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, FileSyste
     return FileProblem{path, "cannot be read"};
 }
 
+std::string PatternProblem(const GollyPatternFailure& failure) {
+    const std::string line = "line " + std::to_string(failure.Line) + ": ";
+    switch (failure.Problem) {
+    case GollyPatternProblem::NoHeader:
+        return "not a pattern: it has no header line \"x = W, y = H\"";
+    case GollyPatternProblem::BadHeader:
+        return "not a pattern: " + line + Quoted(failure.Text) +
+               " is no header line \"x = W, y = H\"";
+    case GollyPatternProblem::TooLarge:
+        return line + "the pattern is " + failure.Text + " cells, larger than the board of 50 x 50";
+    case GollyPatternProblem::UnknownState:
+        return line + "unknown state " + Quoted(failure.Text) +
+               ": the game has b and o, or ., A (blue) and B (red)";
+    case GollyPatternProblem::UnexpectedCharacter:
+        return line + "unexpected character " + Quoted(failure.Text);
+    case GollyPatternProblem::BadRunCount:
+        return line + "a run count of 0, or with no cell after it";
+    case GollyPatternProblem::OutsideSize:
+        return line + "cells beyond the size " + failure.Text + " of the header";
+    case GollyPatternProblem::NoEnd:
+        return "ends early: the \"!\" that ends the pattern is missing";
+    }
+    return "cannot be read as a pattern";
+}
+
+std::variant<GollyPattern, FileProblem> ReadPattern(const std::string& path, FileSystem& files) {
+    const std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
+    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
+        return FileProblem{path, StepProblem(*failure, false)};
+    }
+    GollyPatternReading reading = ReadGollyPattern(std::get<std::string>(bytes));
+    if (auto* pattern = std::get_if<GollyPattern>(&reading)) {
+        return std::move(*pattern);
+    }
+    return FileProblem{path, PatternProblem(std::get<GollyPatternFailure>(reading))};
+}
+
 std::optional<FileProblem> WriteFile(const std::string& path, std::string_view bytes,
                                      FileSystem& files) {
     if (const std::optional<FileFailure> failure = WriteWholeFile(path, bytes, files)) {
@@ -177,17 +249,6 @@ std::optional<FileProblem> SaveMatch(const std::string& path, const Match& match
 
 // --- The commands ---------------------------------------------------------------------
 
-// A match that takes no notice of being shown.
-class NoView final : public MatchView {
-public:
-    void ClearBoardPicture() override {}
-    void DrawGeneration(const Board&, std::int32_t) override {}
-    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
-    void Refresh() override {}
-    void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
-};
-
 std::unique_ptr<RandomSource> RandomOf(const CliRequest& request) {
     if (request.Seed) {
         return std::make_unique<SeededRandom>(*request.Seed);
@@ -209,7 +270,7 @@ Outcome NewCommand(const CliRequest& request, FileSystem& files) {
     ProgramState state;
     state.MatchSettings = request.Settings.value_or(DefaultSettings);
     const std::unique_ptr<RandomSource> random = RandomOf(request);
-    NoView view;
+    UnseenView view;
     Match match(state, *random, view);
     match.NewMatch();
     if (auto problem = SaveMatch(*request.Output, match, files)) {
@@ -225,7 +286,7 @@ Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& fi
     }
     ProgramState state = LoadingState();
     const std::unique_ptr<RandomSource> random = RandomOf(request);
-    NoView view;
+    UnseenView view;
     Match match(state, *random, view);
     match.LoadSavedGame(std::get<SavedGame>(game));
 
@@ -275,6 +336,68 @@ Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
     return {};
 }
 
+Outcome ExportCommand(const CliRequest& request, FileSystem& files) {
+    std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
+    if (auto* problem = std::get_if<FileProblem>(&game)) {
+        return *problem;
+    }
+    ProgramState state = LoadingState();
+    SeededRandom random(0); // a load draws nothing
+    UnseenView view;
+    Match match(state, random, view);
+    match.LoadSavedGame(std::get<SavedGame>(game));
+    if (auto problem =
+            WriteFile(*request.Output, WriteGollyPattern(state.Board, request.Late), files)) {
+        return *problem;
+    }
+    return {};
+}
+
+Outcome ImportCommand(const CliRequest& request, FileSystem& files) {
+    std::variant<GollyPattern, FileProblem> pattern = ReadPattern(*request.Input, files);
+    if (auto* problem = std::get_if<FileProblem>(&pattern)) {
+        return *problem;
+    }
+    // A match about to start, as new leaves it but with the pattern for its board: no
+    // sprinkle is owed, and the counters come from the settings.
+    ProgramState state = LoadingState();
+    state.MatchSettings = request.Settings.value_or(DefaultSettings);
+    PlacePattern(std::get<GollyPattern>(pattern), request.At.value_or(Place{0, 0}), state.Board);
+    SeededRandom random(0); // nothing is drawn
+    UnseenView view;
+    Match match(state, random, view);
+    match.ResetCounters();
+    if (auto problem = SaveMatch(*request.Output, match, files)) {
+        return *problem;
+    }
+    return {};
+}
+
+Outcome PlayCommand(const CliRequest& request, std::ostream& out) {
+    BulkPlayRequest play;
+    play.Settings = request.Settings.value_or(DefaultSettings);
+    play.Matches = *request.Matches;
+    play.Generations = request.Generations.value_or(10000);
+    play.Seed = request.Seed.value_or(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    play.Jobs = request.Jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
+    const BulkPlayResult result = BulkPlay(play);
+    out << (request.Json ? PlayJson(play, result) : PlayTable(play, result));
+    return {};
+}
+
+Outcome RuleCommand(const CliRequest& request, std::ostream& out, FileSystem& files) {
+    const std::string table = GollyRuleTable(request.Late);
+    if (!request.Output) {
+        out << table;
+        return {};
+    }
+    if (auto problem = WriteFile(*request.Output, table, files)) {
+        return *problem;
+    }
+    return {};
+}
+
 } // namespace
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -310,6 +433,18 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         break;
     case Command::Render:
         outcome = RenderCommand(request, files);
+        break;
+    case Command::Export:
+        outcome = ExportCommand(request, files);
+        break;
+    case Command::Import:
+        outcome = ImportCommand(request, files);
+        break;
+    case Command::Rule:
+        outcome = RuleCommand(request, out, files);
+        break;
+    case Command::Play:
+        outcome = PlayCommand(request, out);
         break;
     }
     if (const auto* problem = std::get_if<FileProblem>(&outcome)) {

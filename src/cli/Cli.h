@@ -7,18 +7,23 @@
 #include <string>
 
 // kelvoran-cli: the game without a window. It sets up matches, runs their steps and draws
-// their boards, reading and writing the same saved games as the game itself:
+// their boards, reading and writing the same saved games as the game itself, and trades
+// boards with Golly:
 //
 //     kelvoran-cli new -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--seed N]
 //     kelvoran-cli step IN.dat [-n N] [-o OUT.dat] [--seed N]
 //     kelvoran-cli render IN.dat -o OUT.png
+//     kelvoran-cli export IN.dat -o OUT.rle [--late]
+//     kelvoran-cli import IN.rle -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--at X,Y]
+//     kelvoran-cli rule [--late] [-o OUT.rule]
 //     kelvoran-cli --help | --version
 
 namespace kelvoran {
 
 inline constexpr int ExitDone = 0;
-inline constexpr int ExitFileProblem = 1; // a file could not be read, is no saved game, or
-                                          // could not be written; one line on err says which
+inline constexpr int ExitFileProblem = 1; // a file could not be read, is no saved game or
+                                          // pattern, or could not be written; one line on
+                                          // err says which
 inline constexpr int ExitUsage = 2;       // the command line is wrong
 
 // Runs one command line, without the program's name. Results go to out, problems to err.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Board.h"
 #include "settings/MatchSettings.h"
 
 #include <cstdint>
@@ -12,19 +13,29 @@
 
 namespace kelvoran {
 
-enum class Command { New, Step, Render };
+enum class Command { New, Step, Render, Export, Import, Rule, Play };
 
 // One command with what was given for it. The parser makes sure that a command has what it
-// needs (an input for step and render, an output for new and render) and nothing it does
-// not take.
+// needs (an input for step, render, export and import, an output for new, render, export and
+// import) and nothing it does not take.
 struct CliRequest {
     Command Kind = Command::New;
-    std::optional<std::string> Input;      // IN.dat
-    std::optional<std::string> Output;     // -o
-    std::optional<MatchSettings> Settings; // --settings: any seven 32-bit numbers
-    std::optional<std::int64_t> Steps;     // -n: 0 or more
-    std::optional<std::uint64_t> Seed;     // --seed
+    std::optional<std::string> Input;        // IN.dat, or the pattern IN.rle of import
+    std::optional<std::string> Output;       // -o
+    std::optional<MatchSettings> Settings;   // --settings: any seven 32-bit numbers
+    std::optional<std::int64_t> Steps;       // -n: 0 or more
+    std::optional<std::uint64_t> Seed;       // --seed
+    std::optional<Place> At;                 // --at: any two 32-bit numbers
+    bool Late = false;                       // --late
+    std::optional<std::int64_t> Matches;     // --matches: 1 or more
+    std::optional<std::int64_t> Generations; // --generations: 0 or more
+    std::optional<unsigned> Jobs;            // --jobs: 1 or more
+    bool Json = false;                       // --json
 };
+
+// The most matches one play command takes: their results are all kept until the end.
+inline constexpr std::int64_t MostMatches = 10'000'000;
+inline constexpr unsigned MostJobs = 1024;
 
 // What is wrong with a command line, said in one line.
 struct UsageError {

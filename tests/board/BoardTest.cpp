@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace kelvoran {
 namespace {
@@ -43,6 +45,38 @@ TEST(BoardTest, EachPlaceOfEachLayerHoldsItsOwnCode) {
                 ASSERT_EQ(board.Cell(layer, column, row), code(layer, column, row))
                     << layer << ", " << column << ", " << row;
             }
+        }
+    }
+}
+
+TEST(BoardTest, CountGivesThePlacesOfEachCodeFromEmptyToFull) {
+    std::vector<Board> boards(1);
+    for (const CellCode code : {CellBlue, CellRed, CellPending}) {
+        boards.emplace_back().FillLayer(1, code);
+    }
+    std::mt19937 random(5);
+    for (int i = 0; i < 200; ++i) {
+        // Every density, with a random share of each code.
+        const auto density = static_cast<std::uint32_t>(random() % 101);
+        Board& board = boards.emplace_back();
+        for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+            for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+                if (random() % 100 < density) {
+                    board.SetCell(1, column, row, static_cast<CellCode>(1 + random() % 3));
+                }
+            }
+        }
+    }
+    for (const Board& board : boards) {
+        for (const CellCode code : {CellEmpty, CellBlue, CellRed, CellPending}) {
+            std::int32_t places = 0;
+            for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+                for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+                    places += board.Cell(1, column, row) == code ? 1 : 0;
+                }
+            }
+            ASSERT_EQ(board.Count(1, code), places) << "code " << code;
+            ASSERT_EQ(board.Count(0, code), code == CellEmpty ? 2500 : 0) << "code " << code;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "../match/MatchFakes.h"
 #include "../savegame/FailingFiles.h"
 #include "../savegame/TestFolder.h"
+#include "golly/GollyRule.h"
 #include "savegame/SavedGame.h"
 #include "screen/Tiles.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,7 +113,8 @@ TEST_F(CliTest, HelpAndVersionAreShownOnStandardOutput) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: kelvoran-cli COMMAND")) << help.Out;
-    for (const char* command : {"  new -o OUT.dat", "  step IN.dat", "  render IN.dat"}) {
+    for (const char* command : {"  new -o OUT.dat", "  step IN.dat", "  render IN.dat",
+                                "  export IN.dat", "  import IN.rle", "  rule [--late]"}) {
         EXPECT_NE(help.Out.find(command), std::string::npos) << command;
     }
     EXPECT_EQ(help.Err, "");
@@ -146,6 +149,29 @@ TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
         {"step", "@in.dat", "-o", "@a.dat", "--settings", "1,2,3,4,5,6,7"},
         {"render", "@in.dat"},
         {"render", "@in.dat", "-o", "@a.png", "--seed", "1"},
+        {"step", "@in.dat", "--late"},
+        {"export", "@in.dat"},
+        {"export", "-o", "@a.rle"},
+        {"export", "@in.dat", "-o", "@a.rle", "--late", "--late"},
+        {"export", "@in.dat", "-o", "@a.rle", "--at", "1,2"},
+        {"import", "-o", "@a.dat"},
+        {"import", "@p.rle"},
+        {"import", "@p.rle", "-o", "@a.dat", "--late"},
+        {"import", "@p.rle", "-o", "@a.dat", "--at", "1"},
+        {"import", "@p.rle", "-o", "@a.dat", "--at", "1,x"},
+        {"import", "@p.rle", "-o", "@a.dat", "--at", "1,2,3"},
+        {"import", "@p.rle", "-o", "@a.dat", "--at", "2147483648,0"},
+        {"import", "@p.rle", "-o", "@a.dat", "--at", "1,2", "--at", "1,2"},
+        {"rule", "@in.dat"},
+        {"rule", "--seed", "1"},
+        {"play", "--matches", "0"},
+        {"play", "--matches", "10000001"},
+        {"play", "--matches", "5", "-o", "@a.txt"},
+        {"play", "--matches", "5", "--jobs", "0"},
+        {"play", "--matches", "5", "--generations", "-1"},
+        {"play", "--matches", "5", "--json", "--json"},
+        {"play", "--generations", "10"},
+        {"new", "-o", "@a.dat", "--matches", "5"},
     };
     for (const std::vector<std::string>& args : cases) {
         std::string line;
@@ -298,6 +324,160 @@ TEST_F(CliTest, RenderDrawsTheBoardWithTheGamesTiles) {
     }
 }
 
+// --- Golly: export, import and the rule -----------------------------------------------
+
+TEST_F(CliTest, ExportWritesTheBoardAsAPatternOnTheTorusOfTheRule) {
+    // Pending cells go as blue; "8" keeps what the empty board held there.
+    Put("in.dat", SaveText({{0, Row({{0, '1'}, {1, '3'}, {2, '2'}, {3, '8'}, {4, '1'}})},
+                            {2, Row({{49, '2'}})}},
+                           "1,2,3,4\r\n5,6,0\r\n8,9,10,11\r\n"));
+    for (const bool late : {false, true}) {
+        std::vector<std::string> args{"export", "@in.dat", "-o", "@out.rle"};
+        if (late) {
+            args.emplace_back("--late");
+        }
+        const Result result = Run(args);
+        ASSERT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(Content("out.rle"), std::string("x = 50, y = 50, rule = ") +
+                                          (late ? "KelvoranLate" : "Kelvoran") +
+                                          ":T50,50\n2AB.A2$49.B!\n");
+    }
+}
+
+TEST_F(CliTest, ImportPlacesThePatternOnAnEmptyBoardOfAMatchAboutToStart) {
+    Put("glider.rle", "#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    Put("two.rle", "x = 2, y = 1, rule = Kelvoran:T50,50\nAB!\n");
+    const struct {
+        std::vector<std::string> Args;
+        std::string Saved;
+    } cases[] = {
+        // Without settings, those of new, and its hand cells.
+        {{"import", "@glider.rle", "-o", "@out.dat"},
+         SaveText(
+             {{0, Row({{1, '1'}})}, {1, Row({{2, '1'}})}, {2, Row({{0, '1'}, {1, '1'}, {2, '1'}})}},
+             "1000,30,100,5\r\n5,200,0\r\n0,30,0,0\r\n")},
+        // Moved, and wrapped around the edges.
+        {{"import", "@glider.rle", "-o", "@out.dat", "--at", "-1,48", "--settings",
+          "0,7,0,0,0,0,0"},
+         SaveText({{48, Row({{0, '1'}})},
+                   {49, Row({{1, '1'}})},
+                   {0, Row({{49, '1'}, {0, '1'}, {1, '1'}})}},
+                  "0,7,0,0\r\n0,0,0\r\n0,7,0,0\r\n")},
+        // State 1 blue, state 2 red.
+        {{"import", "@two.rle", "-o", "@out.dat", "--at", "49,10", "--settings",
+          "500,12,40,3,6,25,2"},
+         SaveText({{10, Row({{49, '1'}, {0, '2'}})}}, "500,12,40,3\r\n6,25,2\r\n0,12,0,0\r\n")},
+    };
+    for (const auto& import : cases) {
+        const Result result = Run(import.Args);
+        ASSERT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(Content("out.dat"), import.Saved) << import.Args.size();
+    }
+}
+
+TEST_F(CliTest, AnExportedBoardImportsBackWithItsPendingCellsBlue) {
+    std::map<int, std::string> rows;
+    std::mt19937 random(3);
+    for (int r = 0; r < 50; ++r) {
+        std::string row;
+        for (int c = 0; c < 50; ++c) {
+            row += static_cast<char>('0' + random() % 4);
+        }
+        rows[r] = row;
+    }
+    Put("in.dat", SaveText(rows, "0,0,0,0\r\n0,0,0\r\n17,0,0,0\r\n"));
+    ASSERT_EQ(Run({"export", "@in.dat", "-o", "@board.rle"}).Status, 0);
+    const Result result =
+        Run({"import", "@board.rle", "-o", "@back.dat", "--settings", "0,0,0,0,0,0,0"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    for (auto& [r, row] : rows) {
+        std::replace(row.begin(), row.end(), '3', '1');
+    }
+    EXPECT_EQ(Content("back.dat"), SaveText(rows, "0,0,0,0\r\n0,0,0\r\n0,0,0,0\r\n"));
+}
+
+// --- play -----------------------------------------------------------------------------
+
+TEST_F(CliTest, PlayCountsTheEndsOfManyMatchesTheSameOnAnyNumberOfThreads) {
+    const std::vector<std::string> args{
+        "play",   "--matches", "24",         "--generations",        "1500",
+        "--seed", "11",        "--settings", "1000,30,100,5,5,200,0"};
+    std::vector<std::string> alone = args;
+    alone.insert(alone.end(), {"--jobs", "1"});
+    std::vector<std::string> together = args;
+    together.insert(together.end(), {"--jobs", "4"});
+    const Result one = Run(alone);
+    const Result four = Run(together);
+    EXPECT_EQ(one.Status, 0) << one.Err;
+    EXPECT_EQ(one.Out, four.Out);
+    EXPECT_NE(one.Out.find("matches 24, up to 1500 generations each"), std::string::npos);
+    EXPECT_NE(one.Out.find("red filled board"), std::string::npos);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{});
+}
+
+TEST_F(CliTest, PlayWritesJsonForScripts) {
+    const Result result =
+        Run({"play", "--matches", "3", "--generations", "0", "--seed", "2", "--json"});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_TRUE(result.Out.starts_with("{\"matches\": 3, \"generations\": 0, \"seed\": 2,"))
+        << result.Out;
+    EXPECT_NE(result.Out.find("\"stillRunning\": 3"), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("\"median\": 0"), std::string::npos) << result.Out;
+    EXPECT_TRUE(result.Out.ends_with("}\n"));
+}
+
+TEST_F(CliTest, RulePrintsTheRuleTableOrWritesItToAFile) {
+    for (const bool late : {false, true}) {
+        std::vector<std::string> args{"rule"};
+        if (late) {
+            args.emplace_back("--late");
+        }
+        const Result printed = Run(args);
+        EXPECT_EQ(printed.Status, 0);
+        EXPECT_EQ(printed.Out, GollyRuleTable(late));
+        EXPECT_EQ(printed.Err, "");
+
+        args.insert(args.end(), {"-o", "@out.rule"});
+        const Result written = Run(args);
+        EXPECT_EQ(written.Status, 0) << written.Err;
+        EXPECT_EQ(written.Out, "");
+        EXPECT_EQ(Content("out.rule"), GollyRuleTable(late));
+    }
+}
+
+TEST_F(CliTest, APatternThatCannotBeImportedIsOneLineNamingItAndItsProblem) {
+    const struct {
+        std::string Text;
+        std::string Problem;
+    } cases[] = {
+        {"", "not a pattern: it has no header line \"x = W, y = H\""},
+        {"\"kelvoran\"\r\n", "not a pattern: line 1: \"\"kelvoran\"\" is no header line "
+                             "\"x = W, y = H\""},
+        {"#C big\nx = 60, y = 40\n60o!", "line 2: the pattern is 60 x 40 cells, larger than the "
+                                         "board of 50 x 50"},
+        {"x = 3, y = 3\nbo$2C!", "line 2: unknown state \"C\": the game has b and o, or ., A "
+                                 "(blue) and B (red)"},
+        {"x = 3, y = 3\nb\x01o!", "line 2: unexpected character \"\\x01\""},
+        {"x = 3, y = 3\n0o!", "line 2: a run count of 0, or with no cell after it"},
+        {"x = 3, y = 3\n\n4o!", "line 3: cells beyond the size 3 x 3 of the header"},
+        {"x = 3, y = 3\nbo$", "ends early: the \"!\" that ends the pattern is missing"},
+    };
+    for (const auto& bad : cases) {
+        Put("in.rle", bad.Text);
+        const Result result = Run({"import", "@in.rle", "-o", "@out.dat"});
+        EXPECT_EQ(result.Status, 1) << bad.Text;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, "kelvoran-cli: " + Path("in.rle") + ": " + bad.Problem + "\n");
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"in.rle"});
+    }
+    const Result missing = Run({"import", "@missing.rle", "-o", "@out.dat"});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Err, "kelvoran-cli: " + Path("missing.rle") +
+                               ": cannot open: No such file or directory\n");
+}
+
 // --- Files that fail ------------------------------------------------------------------
 
 TEST_F(CliTest, AFileThatCannotBeUsedIsOneLineNamingItAndItsProblem) {
@@ -345,10 +525,14 @@ TEST_F(CliTest, AFileThatCannotBeUsedIsOneLineNamingItAndItsProblem) {
 
 TEST_F(CliTest, AnOutputThatFailsToBeWrittenLeavesTheOldFileAsItWas) {
     Put("in.dat", Blinker);
+    Put("in.rle", "x = 1, y = 1\nA!\n");
     const std::vector<std::string> commands[] = {
         {"new", "-o", "@old"},
         {"step", "@in.dat", "-o", "@old"},
         {"render", "@in.dat", "-o", "@old"},
+        {"export", "@in.dat", "-o", "@old"},
+        {"import", "@in.rle", "-o", "@old"},
+        {"rule", "-o", "@old"},
     };
     for (const FileStep step :
          {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
@@ -357,7 +541,8 @@ TEST_F(CliTest, AnOutputThatFailsToBeWrittenLeavesTheOldFileAsItWas) {
             files = FailingFiles{};
             files.failAt = step;
             // Reading the saved game opens a file too, before the new one is made.
-            files.failingCall = step == FileStep::Open && command[0] != "new" ? 2 : 1;
+            const bool reads = command[0] != "new" && command[0] != "rule";
+            files.failingCall = step == FileStep::Open && reads ? 2 : 1;
             files.error = ENOSPC;
             const Result result = Run(command);
             EXPECT_EQ(result.Status, 1) << command[0] << " " << static_cast<int>(step);
@@ -366,7 +551,8 @@ TEST_F(CliTest, AnOutputThatFailsToBeWrittenLeavesTheOldFileAsItWas) {
                 << result.Err;
             EXPECT_TRUE(result.Err.ends_with(": No space left on device\n")) << result.Err;
             EXPECT_EQ(Content("old"), "the file that was there") << command[0];
-            EXPECT_EQ(folder.Names(), (std::set<std::string>{"in.dat", "old"})) << command[0];
+            EXPECT_EQ(folder.Names(), (std::set<std::string>{"in.dat", "in.rle", "old"}))
+                << command[0];
         }
     }
 }

@@ -1,0 +1,307 @@
+#include "golly/GollyPattern.h"
+
+#include "golly/GollyRule.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <climits>
+#include <optional>
+#include <utility>
+
+namespace kelvoran {
+
+namespace {
+
+constexpr std::size_t LongestLine = 70;
+
+// The pattern's text, one token at a time, in lines no longer than LongestLine.
+class PatternLines {
+public:
+    explicit PatternLines(std::string& text) : text_(text) {}
+
+    void Run(std::int32_t count, char tag) {
+        std::string token = count > 1 ? std::to_string(count) : std::string();
+        token += tag;
+        if (lineLength_ + token.size() > LongestLine) {
+            text_ += '\n';
+            lineLength_ = 0;
+        }
+        text_ += token;
+        lineLength_ += token.size();
+    }
+
+private:
+    std::string& text_;
+    std::size_t lineLength_ = 0;
+};
+
+// What Golly gets for a place: pending cells are blue by the time the rule looks at them.
+char StateTag(CellCode code) {
+    switch (code) {
+    case CellEmpty:
+        return '.';
+    case CellBlue:
+    case CellPending:
+        return 'A';
+    case CellRed:
+        return 'B';
+    }
+    assert(false && "a place with an unknown code");
+    return '.';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// The lines of a text, whatever its line ends.
+class TextLines {
+public:
+    explicit TextLines(std::string_view text) : rest_(text) {}
+
+    // The next line without its line end, or nothing at the end of the text.
+    std::optional<std::string_view> Next() {
+        if (rest_.empty()) {
+            return std::nullopt;
+        }
+        ++number_;
+        const std::size_t end = rest_.find_first_of("\r\n");
+        const std::string_view line = rest_.substr(0, end);
+        if (end == std::string_view::npos) {
+            rest_ = {};
+        } else {
+            const bool crlf =
+                rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+            rest_.remove_prefix(end + (crlf ? 2 : 1));
+        }
+        return line;
+    }
+
+    std::int32_t Number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    std::int32_t number_ = 0;
+};
+
+bool IsComment(std::string_view line) {
+    return !line.empty() && line[0] == '#';
+}
+
+// A size from a header, or nothing when it is no whole number of 0 or more.
+std::optional<std::int64_t> HeaderSize(std::string_view text) {
+    std::int64_t size = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, size);
+    if (text.empty() || text[0] == '-' || end != last || error == std::errc::invalid_argument) {
+        return std::nullopt;
+    }
+    // Too large for 64 bits is still a size, and far too large for the board.
+    return error == std::errc::result_out_of_range ? INT64_MAX : size;
+}
+
+// "x = W, y = H" and maybe more, such as the rule, which is not looked at.
+std::optional<GollyPatternFailure> ReadHeader(std::string_view line, std::int32_t number,
+                                              GollyPattern& pattern) {
+    const GollyPatternFailure bad{GollyPatternProblem::BadHeader, number, std::string(line)};
+    std::optional<std::int64_t> width;
+    std::optional<std::int64_t> height;
+    std::string widthText;
+    std::string heightText;
+    std::string_view rest = line;
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        const std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos) {
+            return bad;
+        }
+        const std::string_view key = Trimmed(part.substr(0, equals));
+        const std::string_view value = Trimmed(part.substr(equals + 1));
+        if (key == "x" || key == "y") {
+            std::optional<std::int64_t>& size = key == "x" ? width : height;
+            if (size) {
+                return bad;
+            }
+            size = HeaderSize(value);
+            if (!size) {
+                return bad;
+            }
+            (key == "x" ? widthText : heightText) = value;
+        }
+        // The rule is the last item: its name may hold commas, as in Kelvoran:T50,50.
+        if (key == "rule" || comma == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(comma + 1);
+    }
+    if (!width || !height) {
+        return bad;
+    }
+    if (*width > Board::BoardWidth || *height > Board::BoardHeight) {
+        return GollyPatternFailure{GollyPatternProblem::TooLarge, number,
+                                   widthText + " x " + heightText};
+    }
+    pattern.Width = static_cast<std::int32_t>(*width);
+    pattern.Height = static_cast<std::int32_t>(*height);
+    pattern.Cells.assign(static_cast<std::size_t>(pattern.Width * pattern.Height), CellEmpty);
+    return std::nullopt;
+}
+
+// Where the runs of the pattern have got to.
+struct RunPosition {
+    std::int64_t Column = 0;
+    std::int64_t Row = 0;
+    bool Counted = false;   // a run count has been read and waits for its cell
+    std::int64_t Count = 0; // that count
+};
+
+// A run count larger than this reaches beyond the board either way.
+constexpr std::int64_t LargestCount = 1'000'000;
+
+} // namespace
+
+std::string WriteGollyPattern(const Board& board, bool late) {
+    std::string text =
+        "x = " + std::to_string(Board::BoardWidth) + ", y = " + std::to_string(Board::BoardHeight) +
+        ", rule = " + std::string(GollyRuleName(late)) + ":T" + std::to_string(Board::BoardWidth) +
+        "," + std::to_string(Board::BoardHeight) + "\n";
+    PatternLines lines(text);
+    const std::int32_t layer = board.CurLayer();
+    // Empty places at the end of a row and empty rows at the end are left out; the row ends
+    // owed are written only once a row with cells follows.
+    std::int32_t rowEnds = 0;
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        bool anyCell = false;
+        std::int32_t column = 0;
+        while (column < Board::BoardWidth) {
+            const char tag = StateTag(board.Cell(layer, column, row));
+            std::int32_t count = 1;
+            while (column + count < Board::BoardWidth &&
+                   StateTag(board.Cell(layer, column + count, row)) == tag) {
+                ++count;
+            }
+            if (tag != '.' || column + count < Board::BoardWidth) {
+                if (!anyCell && rowEnds > 0) {
+                    lines.Run(rowEnds, '$');
+                }
+                anyCell = true;
+                lines.Run(count, tag);
+            }
+            column += count;
+        }
+        rowEnds = anyCell ? 1 : rowEnds + 1;
+    }
+    lines.Run(1, '!');
+    return text + "\n";
+}
+
+GollyPatternReading ReadGollyPattern(std::string_view text) {
+    TextLines lines(text);
+    GollyPattern pattern;
+
+    std::optional<std::string_view> line;
+    while ((line = lines.Next()) && (IsComment(*line) || Trimmed(*line).empty())) {
+    }
+    if (!line) {
+        return GollyPatternFailure{GollyPatternProblem::NoHeader, 0, {}};
+    }
+    if (auto failure = ReadHeader(*line, lines.Number(), pattern)) {
+        return *failure;
+    }
+
+    RunPosition at;
+    while ((line = lines.Next())) {
+        if (IsComment(*line)) {
+            continue;
+        }
+        const auto fail = [&](GollyPatternProblem problem, std::string what) {
+            return GollyPatternFailure{problem, lines.Number(), std::move(what)};
+        };
+        for (std::size_t i = 0; i < line->size(); ++i) {
+            const char c = (*line)[i];
+            if (c == ' ' || c == '\t') {
+                continue;
+            }
+            if (c >= '0' && c <= '9') {
+                at.Count = std::min(at.Count * 10 + (c - '0'), LargestCount);
+                at.Counted = true;
+                continue;
+            }
+            if (at.Counted && at.Count == 0) {
+                return fail(GollyPatternProblem::BadRunCount, "0");
+            }
+            const bool counted = at.Counted;
+            const std::int64_t count = counted ? at.Count : 1;
+            at.Counted = false;
+            at.Count = 0;
+            CellCode code = CellEmpty;
+            switch (c) {
+            case '!':
+                if (counted) {
+                    return fail(GollyPatternProblem::BadRunCount, "!");
+                }
+                return pattern;
+            case '$':
+                at.Row += count;
+                at.Column = 0;
+                continue;
+            case 'b':
+            case '.':
+                at.Column += count;
+                continue;
+            case 'o':
+            case 'A':
+                code = CellBlue;
+                break;
+            case 'B':
+                code = CellRed;
+                break;
+            default:
+                if (c >= 'p' && c <= 'y' && i + 1 < line->size() && (*line)[i + 1] >= 'A' &&
+                    (*line)[i + 1] <= 'X') {
+                    return fail(GollyPatternProblem::UnknownState, std::string(line->substr(i, 2)));
+                }
+                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                    return fail(GollyPatternProblem::UnknownState, std::string(line->substr(i, 1)));
+                }
+                return fail(GollyPatternProblem::UnexpectedCharacter,
+                            std::string(line->substr(i, 1)));
+            }
+            if (at.Row >= pattern.Height || at.Column + count > pattern.Width) {
+                return fail(GollyPatternProblem::OutsideSize,
+                            std::to_string(pattern.Width) + " x " + std::to_string(pattern.Height));
+            }
+            for (std::int64_t n = 0; n < count; ++n) {
+                pattern.Cells[static_cast<std::size_t>(at.Row * pattern.Width + at.Column + n)] =
+                    code;
+            }
+            at.Column += count;
+        }
+    }
+    return GollyPatternFailure{GollyPatternProblem::NoEnd, 0, {}};
+}
+
+void PlacePattern(const GollyPattern& pattern, Place topLeft, Board& board) {
+    const auto wrap = [](std::int64_t value, std::int64_t size) {
+        return static_cast<std::int32_t>(((value % size) + size) % size);
+    };
+    for (std::int32_t row = 0; row < pattern.Height; ++row) {
+        for (std::int32_t column = 0; column < pattern.Width; ++column) {
+            const CellCode code = pattern.At(column, row);
+            if (code != CellEmpty) {
+                board.SetCell(board.CurLayer(),
+                              wrap(std::int64_t{topLeft.Column} + column, Board::BoardWidth),
+                              wrap(std::int64_t{topLeft.Row} + row, Board::BoardHeight), code);
+            }
+        }
+    }
+}
+
+} // namespace kelvoran
