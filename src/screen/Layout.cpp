@@ -20,15 +20,15 @@ namespace kelvoran {
 
 namespace {
 
-void SetColours(QWidget& widget, const ControlSpec& spec) {
+void SetColours(QWidget& widget, const ControlSpec& control) {
     QPalette palette = widget.palette();
-    if (spec.TextColour) {
-        palette.setColor(QPalette::WindowText, ToQColor(*spec.TextColour));
-        palette.setColor(QPalette::ButtonText, ToQColor(*spec.TextColour));
+    if (control.TextColour) {
+        palette.setColor(QPalette::WindowText, ToQColor(*control.TextColour));
+        palette.setColor(QPalette::ButtonText, ToQColor(*control.TextColour));
     }
-    if (spec.Background) {
-        const QColor background = ToQColor(*spec.Background);
-        switch (spec.Kind) {
+    if (control.Background) {
+        const QColor background = ToQColor(*control.Background);
+        switch (control.Kind) {
         case ControlKind::Button:
             palette.setColor(QPalette::Button, background);
             break;
@@ -48,9 +48,9 @@ void SetColours(QWidget& widget, const ControlSpec& spec) {
     widget.setPalette(palette);
 }
 
-QWidget* Create(QWidget& window, const ControlSpec& spec) {
-    const QString caption = QString::fromUtf8(spec.Caption);
-    switch (spec.Kind) {
+QWidget* Create(QWidget& window, const ControlSpec& control) {
+    const QString caption = QString::fromUtf8(control.Caption);
+    switch (control.Kind) {
     case ControlKind::Button:
         return new QPushButton(caption, &window);
     case ControlKind::CaptionLabel:
@@ -59,7 +59,7 @@ QWidget* Create(QWidget& window, const ControlSpec& spec) {
         auto* label = new QLabel(caption, &window);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (spec.Kind == ControlKind::ValueLabel) {
+        if (control.Kind == ControlKind::ValueLabel) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
         }
@@ -69,7 +69,7 @@ QWidget* Create(QWidget& window, const ControlSpec& spec) {
         return new QScrollBar(Qt::Horizontal, &window);
     case ControlKind::Picture: {
         auto* picture = new PictureBox(&window);
-        picture->SetFramed(spec.Framed);
+        picture->SetFramed(control.Framed);
         return picture;
     }
     case ControlKind::TextBox: {
@@ -103,23 +103,23 @@ QFont ScreenFont(int pixels, bool bold) {
 
 void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const ControlSpec& spec : table) {
-        QWidget* widget = Create(window, spec);
-        widget->setObjectName(QString::fromUtf8(spec.Name));
-        if (spec.FontPixels > 0) {
-            widget->setFont(ScreenFont(spec.FontPixels, spec.Bold));
+    for (const ControlSpec& control : table) {
+        QWidget* widget = Create(window, control);
+        widget->setObjectName(QString::fromUtf8(control.Name));
+        if (control.FontPixels > 0) {
+            widget->setFont(ScreenFont(control.FontPixels, control.Bold));
         }
-        SetColours(*widget, spec);
-        if (spec.Kind == ControlKind::CaptionLabel) {
+        SetColours(*widget, control);
+        if (control.Kind == ControlKind::CaptionLabel) {
             // The layout's size is only what the text measured when it was designed.
-            widget->setGeometry(QRect(spec.Rect.topLeft(), widget->sizeHint()));
+            widget->setGeometry(QRect(control.Rect.topLeft(), widget->sizeHint()));
         } else {
-            widget->setGeometry(spec.Rect);
+            widget->setGeometry(control.Rect);
         }
-        widget->setFocusPolicy(spec.TabOrder > 0 ? Qt::StrongFocus : Qt::NoFocus);
-        widget->setVisible(spec.Visible);
-        if (spec.TabOrder > 0) {
-            tabOrder.emplace_back(spec.TabOrder, widget);
+        widget->setFocusPolicy(control.TabOrder > 0 ? Qt::StrongFocus : Qt::NoFocus);
+        widget->setVisible(control.Visible);
+        if (control.TabOrder > 0) {
+            tabOrder.emplace_back(control.TabOrder, widget);
         }
     }
     std::sort(tabOrder.begin(), tabOrder.end(),

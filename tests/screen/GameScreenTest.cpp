@@ -191,10 +191,10 @@ TEST(GameScreenLayoutTest, FontIsTheJapaneseGothicAtPixelSizes) {
 
 TEST_F(GameScreenTest, ScreenIsBuiltFromTheTableWithTheBoardOnTop) {
     Open();
-    for (const ControlSpec& spec : GameScreenLayout) {
-        const auto* widget = Find<QWidget>(spec.Name);
+    for (const ControlSpec& control : GameScreenLayout) {
+        const auto* widget = Find<QWidget>(control.Name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->pos(), spec.Rect.topLeft()) << spec.Name;
+        EXPECT_EQ(widget->pos(), control.Rect.topLeft()) << control.Name;
     }
     // The tile sources lie under the board and nobody sees them.
     const QList<QObject*> children = screen->children();
