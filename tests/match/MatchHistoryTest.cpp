@@ -1,6 +1,7 @@
 #include "match/MatchHistory.h"
 
 #include "MatchFakes.h"
+#include "savegame/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,20 @@ TEST(MatchHistoryTest, FollowsNewMatchesStepsReinforcementsAndLoads) {
     match.NewMatch();
     EXPECT_EQ(match.History().Spans().size(), 1u);
     EXPECT_NE(match.History().Version(), version);
+
+    // A loaded game starts a history of its own, from its saved generation and counts.
+    SavedGame game{};
+    game.Digits.fill(0);
+    game.Digits[0] = 2;
+    game.Digits[1] = 1;
+    game.Settings = DefaultSettings;
+    game.Counters = SavedCounters{152, 35, 52, 152};
+    match.StepGeneration();
+    match.LoadSavedGame(game);
+    ASSERT_EQ(match.History().Spans().size(), 1u);
+    EXPECT_EQ(match.History().Spans()[0].First, 152);
+    EXPECT_EQ(match.History().Spans()[0].LastBlue, 1);
+    EXPECT_EQ(match.History().Spans()[0].LastRed, 1);
 }
 
 } // namespace
