@@ -113,9 +113,12 @@ public:
         const MatchCounters before = CurrentMatch().Counters();
         const bool cellGain = CurrentMatch().Shown(CounterGroup::CellGain);
         const bool redGain = CurrentMatch().Shown(CounterGroup::RedGain);
-        const std::size_t boxes = messages_.Shown.size();
+        // What the services write down is the soak's, not the game's: it is let go at
+        // every step, so that the memory measured is the game's alone.
+        messages_.Shown.clear();
+        files_.Requests.clear();
         QTest::mouseClick(step_, Qt::LeftButton);
-        if (messages_.Shown.size() > boxes) {
+        if (!messages_.Shown.empty()) {
             ++Matches;
             Require(FreshMatch(CurrentMatch().Counters(), state_.MatchSettings),
                     "the match after an end does not start from 0");
@@ -229,7 +232,8 @@ TEST(SoakTest, ALongMatchKeepsEveryRuleAndItsMemory) {
             baselineKb = ResidentKb();
         }
         if (step % 100000 == 0) {
-            std::printf("soak: %lld steps\n", static_cast<long long>(step));
+            std::printf("soak: %lld steps, resident memory %lld KB\n", static_cast<long long>(step),
+                        static_cast<long long>(ResidentKb()));
             std::fflush(stdout);
         }
         steps = step;
