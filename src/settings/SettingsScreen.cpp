@@ -33,7 +33,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<QLineEdit*>(watched);
+        // A box that is being destroyed still loses its focus, when it is a box no more.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == nullptr) {
+            return false;
+        }
         if (event->type() == QEvent::FocusIn) {
             box->selectAll();
             clicked_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;

@@ -22,6 +22,7 @@ public:
     int failingCall = 1;                // the first call of that step that fails
     int failures = 1;                   // how many calls in a row fail
     std::size_t writeAtMost = SIZE_MAX; // bytes per write, to cut writes short
+    std::size_t readAtMost = SIZE_MAX;  // bytes per read, so that a file takes several reads
     std::size_t endlessRead = 0;        // when not 0, every read gives this many bytes
 
     int opened = 0;
@@ -50,7 +51,7 @@ public:
             std::fill(buffer, buffer + got, 'x');
             return 0;
         }
-        return PosixFileSystem::Read(file, buffer, size, got);
+        return PosixFileSystem::Read(file, buffer, std::min(size, readAtMost), got);
     }
     int Write(int file, const char* data, std::size_t size, std::size_t& written) override {
         if (Fails(FileStep::Write)) {

@@ -165,34 +165,80 @@ TEST_F(GameScreenFilesTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
     struct Case {
         FileStep Step;
         int Error;
+        int FailingCall;
+        std::size_t WriteAtMost;
         QString Why;
     };
     const Case cases[] = {
-        {FileStep::Open, EACCES, "ファイルを作れませんでした（Permission denied）。"},
-        {FileStep::Write, ENOSPC, "ファイルに書き込めませんでした（No space left on device）。"},
-        {FileStep::Flush, EIO,
+        {FileStep::Open, EACCES, 1, SIZE_MAX, "ファイルを作れませんでした（Permission denied）。"},
+        {FileStep::Write, ENOSPC, 1, SIZE_MAX,
+         "ファイルに書き込めませんでした（No space left on device）。"},
+        // The disk fills up after part of the game has been written.
+        {FileStep::Write, ENOSPC, 3, 500,
+         "ファイルに書き込めませんでした（No space left on device）。"},
+        {FileStep::Flush, EIO, 1, SIZE_MAX,
          "ファイルをディスクに書き終えられませんでした（Input/output error）。"},
-        {FileStep::Rename, EBUSY,
+        {FileStep::Close, EIO, 1, SIZE_MAX,
+         "ファイルを閉じられませんでした（Input/output error）。"},
+        {FileStep::Rename, EBUSY, 1, SIZE_MAX,
          "前のファイルと置き換えられませんでした（Device or resource busy）。"},
     };
     const std::filesystem::path path = folder / "old.dat";
     const std::string old = "an earlier save\r\n";
     TestFolder::Put(path, old);
     for (const Case& fault : cases) {
+        failing = FailingFiles{};
         failing.failAt = fault.Step;
         failing.error = fault.Error;
+        failing.failingCall = fault.FailingCall;
+        failing.writeAtMost = fault.WriteAtMost;
         messages.Shown.clear();
+        Click("cmdStart");
         const Snapshot before = Take();
+        const MatchCounters counters = CurrentMatch().Counters();
 
         Choose("cmdSave", "old.dat");
 
-        EXPECT_EQ(TestFolder::Content(path), old) << fault.Why.toStdString();
-        EXPECT_EQ(folder.Names(), std::set<std::string>{"old.dat"}) << fault.Why.toStdString();
-        EXPECT_TRUE(Take() == before) << fault.Why.toStdString();
+        const std::string why = fault.Why.toStdString();
+        EXPECT_EQ(TestFolder::Content(path), old) << why;
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"old.dat"}) << why;
+        EXPECT_EQ(failing.opened, failing.closed) << why;
+        EXPECT_TRUE(Take() == before) << why;
+        EXPECT_EQ(CurrentMatch().Counters(), counters) << why;
+        EXPECT_FALSE(Running()) << why;
         const QString text = "「" + QString::fromStdString(path.string()) +
                              "」にセーブできませんでした。\n" + fault.Why;
         EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
     }
+}
+
+TEST_F(GameScreenFilesTest, ASaveTheSystemTakesAFewBytesAtATimeIsWrittenWhole) {
+    failing.writeAtMost = 7;
+    const std::filesystem::path path = folder / "game.dat";
+    TestFolder::Put(path, "an earlier save\r\n");
+
+    Choose("cmdSave", "game.dat");
+
+    EXPECT_EQ(TestFolder::Content(path),
+              WriteSavedGame(state.Board, DefaultSettings, CurrentMatch().CountersToSave()));
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(failing.opened, failing.closed);
+}
+
+TEST_F(GameScreenFilesTest, ASaveOfWhichTheSystemTakesNothingFailsAndSaysSo) {
+    failing.writeAtMost = 0;
+    const std::filesystem::path path = folder / "old.dat";
+    TestFolder::Put(path, "an earlier save\r\n");
+
+    Choose("cmdSave", "old.dat");
+
+    EXPECT_EQ(TestFolder::Content(path), "an earlier save\r\n");
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"old.dat"});
+    const QString text =
+        "「" + QString::fromStdString(path.string()) +
+        "」にセーブできませんでした。\nファイルに書き込めませんでした（Input/output "
+        "error）。";
+    EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
 }
 
 TEST_F(GameScreenFilesTest, ACounterTooLargeToBeReadBackIsNotSaved) {
@@ -312,26 +358,45 @@ TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
     TestFolder::Put(folder / "short.dat", noCounters);
     TestFolder::Put(folder / "large.dat", tooLarge);
     TestFolder::Put(folder / "whole.dat", whole);
+    std::filesystem::create_directory(folder / "folder.dat");
     struct Case {
         std::string Name;
         std::optional<FileStep> Fault;
+        int Error = EIO;
+        int FailingCall;
+        std::size_t EndlessRead; // a device that never ends, when not 0
         QString Why;
     };
     const Case cases[] = {
-        {"missing.dat", std::nullopt, "ファイルを開けませんでした（No such file or directory）。"},
-        {"whole.dat", FileStep::Read, "ファイルを読み込めませんでした（Input/output error）。"},
-        {"cut.dat", std::nullopt,
+        {"missing.dat", std::nullopt, 0, 1, 0,
+         "ファイルを開けませんでした（No such file or directory）。"},
+        {"whole.dat", FileStep::Open, EACCES, 1, 0,
+         "ファイルを開けませんでした（Permission denied）。"},
+        {"whole.dat", FileStep::Read, EIO, 1, 0,
+         "ファイルを読み込めませんでした（Input/output error）。"},
+        // Read 100 bytes at a time, the disk fails in the middle of the board.
+        {"whole.dat", FileStep::Read, EIO, 15, 0,
+         "ファイルを読み込めませんでした（Input/output error）。"},
+        {"whole.dat", std::nullopt, 0, 1, 1000,
+         "ファイルを読み込めませんでした（File too large）。"},
+        {"folder.dat", std::nullopt, 0, 1, 0, "ファイルを読み込めませんでした（Is a directory）。"},
+        {"cut.dat", std::nullopt, 0, 1, 0,
          "ファイルが途中で終わっていて、盤面の30行目（31番目の項目）がありません。"},
-        {"short.dat", std::nullopt,
+        {"short.dat", std::nullopt, 0, 1, 0,
          "ファイルが途中で終わっていて、時間（59番目の項目）がありません。"},
-        {"large.dat", std::nullopt,
+        {"large.dat", std::nullopt, 0, 1, 0,
          "赤増加までの時間（57番目の項目）の数「7e12」が、扱える範囲（-2147483648～2147483647）"
          "を超えています。"},
     };
     Put({{{3, 4}, CellBlue}, {{10, 10}, CellRed}});
     screen->PutTile(screen->BoardPicture(), 3, 4, TileBlue);
     for (const Case& load : cases) {
+        failing = FailingFiles{};
         failing.failAt = load.Fault;
+        failing.error = load.Error;
+        failing.failingCall = load.FailingCall;
+        failing.readAtMost = 100;
+        failing.endlessRead = load.EndlessRead;
         messages.Shown.clear();
         Click("cmdStart");
         const Snapshot before = Take();
@@ -342,11 +407,26 @@ TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
         EXPECT_FALSE(Running()) << load.Name;
         EXPECT_TRUE(Take() == before) << load.Name;
         EXPECT_EQ(CurrentMatch().Counters(), counters) << load.Name;
+        EXPECT_EQ(failing.opened, failing.closed) << load.Name;
         const QString text = "「" + QString::fromStdString((folder / load.Name).string()) +
                              "」をロードできませんでした。\n" + load.Why;
         EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}))
             << load.Name;
     }
+}
+
+TEST_F(GameScreenFilesTest, AFileThatFailsOnlyToCloseAfterItWasReadLoads) {
+    TestFolder::Put(folder / "game.dat",
+                    SaveText({Row({{5, '1'}})}, "700,12,40,9\r\n3,25,6\r\n1,2,3,4\r\n"));
+    failing.failAt = FileStep::Close;
+
+    Choose("cmdLoad", "game.dat");
+
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(At(5, 0), CellBlue);
+    EXPECT_EQ(state.MatchSettings, (MatchSettings{700, 12, 40, 9, 3, 25, 6}));
+    EXPECT_EQ(CurrentMatch().CountersToSave(), (SavedCounters{1, 2, 3, 4}));
+    EXPECT_EQ(failing.opened, failing.closed);
 }
 
 TEST_F(GameScreenFilesTest, WhatIsSavedLoadsBackAsItWas) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -294,6 +295,19 @@ TEST_F(SettingsScreenTest, FocusSelectsTheWholeTextByTabOrByClick) {
     EXPECT_EQ(Box("txtJikanred")->selectedText(), "200");
     QTest::keyClicks(Box("txtJikanred"), "9");
     EXPECT_EQ(Box("txtJikanred")->text(), "9");
+}
+
+// The close box unloads the screen: it is discarded once the loop runs again, with the box
+// that had the focus losing it only as it is destroyed itself, when it is a box no more. The
+// sanitizers catch it being treated as a whole box then.
+TEST_F(SettingsScreenTest, ClosedWithTheFocusInABoxItGoesCleanly) {
+    Open();
+    QTest::mouseClick(Box("txtJikanbrue"), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Box("txtJikanbrue"));
+    QPointer<QLineEdit> box = Box("txtJikanbrue");
+    screen->close();
+    screen.release()->deleteLater();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }));
 }
 
 TEST_F(SettingsScreenTest, TabFollowsTheTable) {
