@@ -67,6 +67,19 @@ void Board::Clear() {
     *this = Board{};
 }
 
+bool Board::HoldsOnlyCellCodes() const {
+    for (const Layer& bits : layers_) {
+        for (std::size_t r = 0; r < BoardHeight; ++r) {
+            const RowBits all = bits.Blue[r] | bits.Red[r] | bits.Pending[r];
+            if ((bits.Blue[r] & bits.Red[r]) != 0 || (bits.Blue[r] & bits.Pending[r]) != 0 ||
+                (bits.Red[r] & bits.Pending[r]) != 0 || (all & ~RowMask) != 0) {
+                return false;
+            }
+        }
+    }
+    return curLayer_ == 0 || curLayer_ == 1;
+}
+
 void Board::SetCurLayer(std::int32_t layer) {
     assert(layer == 0 || layer == 1);
     curLayer_ = layer;

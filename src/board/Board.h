@@ -79,6 +79,10 @@ public:
         bits.Pending[r] = (bits.Pending[r] & ~bit) | (code == CellPending ? bit : 0);
     }
 
+    // Whether both layers hold nothing but the four codes: the three words of a row never
+    // share a bit, no bit beyond the last column is set, and CurLayer names a layer.
+    bool HoldsOnlyCellCodes() const;
+
     // How many places of a layer hold a code.
     std::int32_t Count(std::int32_t layer, CellCode code) const;
 

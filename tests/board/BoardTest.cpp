@@ -167,3 +167,24 @@ TEST(BoardTest, EveryPlaceHasEightDistinctNeighboursOtherThanItself) {
 
 } // namespace
 } // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+TEST(BoardTest, HoldsOnlyCellCodesUntilTheWordsOfARowOverlapOrRunPastTheBoard) {
+    Board board;
+    board.SetCell(1, 49, 49, CellPending);
+    board.SetCell(0, 0, 0, CellRed);
+    EXPECT_TRUE(board.HoldsOnlyCellCodes());
+
+    Board overlapping = board;
+    overlapping.Bits(0).Blue[0] |= 1; // the place is red as well
+    EXPECT_FALSE(overlapping.HoldsOnlyCellCodes());
+
+    Board beyond = board;
+    beyond.Bits(1).Red[7] |= Board::RowBits{1} << Board::BoardWidth;
+    EXPECT_FALSE(beyond.HoldsOnlyCellCodes());
+}
+
+} // namespace
+} // namespace kelvoran

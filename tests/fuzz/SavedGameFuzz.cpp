@@ -12,16 +12,6 @@
 namespace kelvoran {
 namespace {
 
-class NoView final : public MatchView {
-public:
-    void ClearBoardPicture() override {}
-    void DrawGeneration(const Board&, std::int32_t) override {}
-    void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
-    void Refresh() override {}
-    void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
-};
-
 void CheckFailure(const SavedGameFailure& failure) {
     fuzz::Require(failure.Item >= TitleItem && failure.Item <= SavedGameItemCount,
                   "a failure names one of the 62 items");
@@ -36,21 +26,6 @@ void CheckFailure(const SavedGameFailure& failure) {
         fuzz::Require(failure.Text.empty(), "a missing item has no text");
         break;
     }
-}
-
-// Every row, every column, each of the three codes kept apart and within the board.
-bool LayersHoldOnlyCodes(const Board& board) {
-    for (std::int32_t layer = 0; layer < Board::LayerCount; ++layer) {
-        const Board::Layer& bits = board.Bits(layer);
-        for (std::size_t r = 0; r < bits.Blue.size(); ++r) {
-            const Board::RowBits all = bits.Blue[r] | bits.Red[r] | bits.Pending[r];
-            if ((bits.Blue[r] & bits.Red[r]) != 0 || (bits.Blue[r] & bits.Pending[r]) != 0 ||
-                (bits.Red[r] & bits.Pending[r]) != 0 || (all & ~Board::RowMask) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 void CheckGame(const SavedGame& game, std::string_view bytes) {
@@ -87,7 +62,7 @@ void CheckGame(const SavedGame& game, std::string_view bytes) {
     // Loaded into a match, and played on for a few steps with whatever settings it holds.
     ProgramState state;
     SeededRandom random(1);
-    NoView view;
+    UnseenView view;
     Match match(state, random, view);
     match.LoadSavedGame(game);
     fuzz::Require(match.Counters().BlueCount == blue && match.Counters().RedCount == red,
@@ -96,7 +71,7 @@ void CheckGame(const SavedGame& game, std::string_view bytes) {
     for (int step = 0; step < 3; ++step) {
         const MatchCounters before = match.Counters();
         match.StepWithoutEndTest();
-        fuzz::Require(LayersHoldOnlyCodes(state.Board), "every place holds one code");
+        fuzz::Require(state.Board.HoldsOnlyCellCodes(), "every place holds one code");
         fuzz::Require(match.Counters().Generation == before.Generation + 1,
                       "each step counts one generation");
         fuzz::Require(

@@ -53,22 +53,6 @@ inline bool SameClocks(const MatchCounters& a, const MatchCounters& b) {
            a.CellGainClock == b.CellGainClock && a.RedGainClock == b.RedGainClock;
 }
 
-// Both layers hold nothing but the four codes: the three words of a row never share a bit,
-// and no bit beyond the last column is set.
-inline bool OnlyCellCodes(const Board& board) {
-    for (std::int32_t layer = 0; layer < Board::LayerCount; ++layer) {
-        const Board::Layer& bits = board.Bits(layer);
-        for (std::size_t r = 0; r < bits.Blue.size(); ++r) {
-            const Board::RowBits all = bits.Blue[r] | bits.Red[r] | bits.Pending[r];
-            if ((bits.Blue[r] & bits.Red[r]) != 0 || (bits.Blue[r] & bits.Pending[r]) != 0 ||
-                (bits.Red[r] & bits.Pending[r]) != 0 || (all & ~Board::RowMask) != 0) {
-                return false;
-            }
-        }
-    }
-    return board.CurLayer() == 0 || board.CurLayer() == 1;
-}
-
 // The labels of one game screen, looked up once.
 class GameLabels {
 public:
@@ -94,7 +78,7 @@ public:
     std::string Broken(const ProgramState& state) {
         Match& match = screen_.CurrentMatch();
         const Board& board = state.Board;
-        if (!OnlyCellCodes(board)) {
+        if (!board.HoldsOnlyCellCodes()) {
             return "a place of the board holds something other than a cell code";
         }
         const MatchCounters& counters = match.Counters();
