@@ -21,10 +21,6 @@ void PictureBox::SetFramed(bool framed) {
     FitImage();
 }
 
-void PictureBox::Cls() {
-    Image().fill(palette().color(QPalette::Window));
-}
-
 void PictureBox::Refresh() {
     repaint();
 }

@@ -30,8 +30,6 @@ public:
     int ScaleWidth() const { return contentsRect().width(); }
     int ScaleHeight() const { return contentsRect().height(); }
 
-    // Fills the image with the background colour.
-    void Cls();
     // Shows the image on the screen now.
     void Refresh();
     // Shows the part of the image in `area` (drawing-area pixels) now; the rest of the box
