@@ -1,6 +1,6 @@
-#include "../tests/board/PerCellOracle.h"
 #include "Soup.h"
 #include "board/GenerationRule.h"
+#include "core/board/PerCellOracle.h"
 
 #include <benchmark/benchmark.h>
 

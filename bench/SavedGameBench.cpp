@@ -1,7 +1,7 @@
 #include "Soup.h"
 #include "match/Match.h"
 #include "savegame/SavedGame.h"
-#include "savegame/SavedGameFile.h"
+#include "savegame/WholeFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "Soup.h"
+#include "game/GameScreen.h"
 #include "match/BulkPlay.h"
 #include "match/Match.h"
-#include "screen/FileDialogService.h"
-#include "screen/GameScreen.h"
-#include "screen/MessageService.h"
+#include "services/FileDialogService.h"
+#include "services/MessageService.h"
 
 #include <QApplication>
 

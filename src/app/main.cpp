@@ -1,8 +1,8 @@
+#include "Screens.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
-#include "screen/FileDialogService.h"
-#include "screen/MessageService.h"
-#include "screen/Screens.h"
+#include "services/FileDialogService.h"
+#include "services/MessageService.h"
 
 #include <QApplication>
 

@@ -1,16 +1,14 @@
 #include "cli/Cli.h"
 
-#include "cli/BoardImage.h"
+#include "BoardPicture.h"
 #include "cli/CommandLine.h"
 #include "cli/PlayReport.h"
+#include "cli/PngFile.h"
 #include "golly/GollyPattern.h"
 #include "golly/GollyRule.h"
 #include "match/BulkPlay.h"
 #include "match/Match.h"
 #include "savegame/SavedGame.h"
-
-#include <QBuffer>
-#include <QByteArray>
 
 #include <algorithm>
 #include <array>
@@ -318,19 +316,16 @@ Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
     }
     ProgramState state = LoadingState();
     SeededRandom random(0); // a load draws nothing
-    BoardImage picture;
+    BoardPicture picture;
     Match match(state, random, picture);
     match.LoadSavedGame(std::get<SavedGame>(game));
 
     // The whole picture is made in memory first, so that no half-written file is left.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.Image().save(&buffer, "PNG")) {
+    const std::optional<std::string> bytes = EncodePng(picture.Pixels());
+    if (!bytes) {
         return FileProblem{*request.Output, "cannot make the PNG picture"};
     }
-    if (auto problem = WriteFile(
-            *request.Output,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), files)) {
+    if (auto problem = WriteFile(*request.Output, *bytes, files)) {
         return *problem;
     }
     return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savegame/SavedGameFile.h"
+#include "savegame/WholeFile.h"
 
 #include <ostream>
 #include <span>

@@ -6,7 +6,8 @@
 // makes FOLDER/16x16/apps/NAME.png, FOLDER/32x32/apps/NAME.png and so on. Each file is
 // written whole or not at all.
 
-#include "screen/IconImages.h"
+#include "IconImages.h"
+#include "widgets/QtPixels.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
         const QString path = apps + QLatin1Char('/') + name + QStringLiteral(".png");
         QSaveFile file(path);
         if (!QDir().mkpath(apps) || !file.open(QIODevice::WriteOnly) ||
-            !kelvoran::IconImage(side).save(&file, "PNG") || !file.commit()) {
+            !kelvoran::ToQImage(kelvoran::IconImage(side)).save(&file, "PNG") || !file.commit()) {
             std::cerr << "kelvoran-icons: " << path.toStdString()
                       << ": cannot write it: " << file.errorString().toStdString() << '\n';
             return 1;

@@ -7,15 +7,16 @@
 // Run it on a real X server (./dev screenshot starts one); the match is the same at every
 // run. It fails, and writes nothing more, when a picture does not show what it should.
 
+#include "Tiles.h"
+#include "game/GameScreen.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
-#include "screen/FileDialogService.h"
-#include "screen/GameScreen.h"
-#include "screen/MessageService.h"
-#include "screen/PictureBox.h"
-#include "screen/Tiles.h"
+#include "services/FileDialogService.h"
+#include "services/MessageService.h"
 #include "settings/MatchSettings.h"
 #include "settings/SettingsScreen.h"
+#include "widgets/PictureBox.h"
+#include "widgets/QtPixels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #include "cli/Cli.h"
 
-#include "../match/MatchFakes.h"
-#include "../savegame/FailingFiles.h"
-#include "../savegame/TestFolder.h"
+#include "Tiles.h"
+#include "core/match/MatchFakes.h"
+#include "core/savegame/FailingFiles.h"
+#include "core/savegame/TestFolder.h"
 #include "golly/GollyRule.h"
 #include "savegame/SavedGame.h"
-#include "screen/Tiles.h"
 
 #include <QImage>
 
@@ -309,18 +309,26 @@ TEST_F(CliTest, RenderDrawsTheBoardWithTheGamesTiles) {
                                       static_cast<int>(bytes.size()), "PNG");
     ASSERT_EQ(picture.size(), QSize(500, 500));
     picture = picture.convertToFormat(QImage::Format_RGB32);
-    QImage black(10, 10, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    const std::pair<Place, QImage> places[] = {{{0, 0}, BlueTilePicture()},
-                                               {{1, 0}, RedTilePicture()},
-                                               {{2, 0}, PendingTilePicture()},
-                                               {{3, 0}, black},
-                                               {{4, 0}, black},
-                                               {{49, 3}, BlueTilePicture()},
-                                               {{49, 49}, black}};
+    // The PNG is read back by another decoder than the one that wrote it.
+    const auto tileAt = [&](Place place) {
+        PixelImage tile(10, 10);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                tile.Set(x, y, picture.pixel(place.Column * 10 + x, place.Row * 10 + y));
+            }
+        }
+        return tile;
+    };
+    const PixelImage black(10, 10);
+    const std::pair<Place, PixelImage> places[] = {{{0, 0}, BlueTilePicture()},
+                                                   {{1, 0}, RedTilePicture()},
+                                                   {{2, 0}, PendingTilePicture()},
+                                                   {{3, 0}, black},
+                                                   {{4, 0}, black},
+                                                   {{49, 3}, BlueTilePicture()},
+                                                   {{49, 49}, black}};
     for (const auto& [place, tile] : places) {
-        EXPECT_EQ(picture.copy(place.Column * 10, place.Row * 10, 10, 10), tile)
-            << place.Column << "," << place.Row;
+        EXPECT_EQ(tileAt(place), tile) << place.Column << "," << place.Row;
     }
 }
 

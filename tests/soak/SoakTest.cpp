@@ -1,7 +1,7 @@
-#include "../savegame/TestFolder.h"
-#include "../screen/GameInvariants.h"
-#include "../screen/ScreenFixture.h"
+#include "core/savegame/TestFolder.h"
 #include "savegame/SavedGame.h"
+#include "screens/GameInvariants.h"
+#include "screens/ScreenFixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Pixels.h"
+#include "Tiles.h"
+#include "match/MatchView.h"
+
+namespace kelvoran {
+
+// The game screen's board picture without the screen: a picture of 500 x 500 pixels on
+// which every place shows the tile of its cell, drawn with the game's own tiles. It starts
+// as a new match's picture, every place blank.
+class BoardPicture final : public MatchView {
+public:
+    BoardPicture();
+
+    const PixelImage& Pixels() const { return image_; }
+
+    void ClearBoardPicture() override;
+    void DrawGeneration(const Board& board, std::int32_t layer) override;
+    void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
+    void Refresh() override {}
+    void RunningChanged(bool) override {}
+    void AnnounceEnd(const EndAnnouncement&) override {}
+
+private:
+    TileSources tiles_;
+    PixelImage image_;
+};
+
+} // namespace kelvoran

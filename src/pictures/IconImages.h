@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Pixels.h"
+
+#include <array>
+
+namespace kelvoran {
+
+// The sides the window icon is made in, so that title bars, task bars and menus show it
+// sharp on screens of any density.
+inline constexpr std::array<int, 6> IconSides{16, 32, 48, 64, 128, 256};
+
+// The window icon, `side` pixels square, scaled from the 32 x 32 original by nearest
+// neighbour: each pixel takes the colour of the original pixel under its centre, so the rings
+// keep their exact colours and sharp edges. Where the scale is not a whole number, the right
+// and lower halves mirror the left and upper ones, so that every ring stays a closed square.
+PixelImage IconImage(int side);
+
+} // namespace kelvoran

@@ -1,0 +1,221 @@
+#include "game/GameScreen.h"
+
+#include "BoardComposition.h"
+#include "chart/ChartWindow.h"
+#include "game/GameScreenLayout.h"
+#include "help/HelpWindow.h"
+#include "savegame/WholeFile.h"
+#include "services/MessageService.h"
+#include "widgets/FixedWindow.h"
+#include "widgets/PictureBox.h"
+#include "widgets/QtPixels.h"
+#include "widgets/WindowIcon.h"
+
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+
+#include <cassert>
+
+namespace kelvoran {
+
+namespace {
+
+const QColor Grey{128, 128, 128};
+
+// The speed bar's value is the timer's interval in milliseconds: left is fast.
+constexpr int FastestInterval = 50;
+constexpr int SlowestInterval = 1000;
+constexpr int IntervalStep = 10;
+constexpr int IntervalPage = 50;
+constexpr int FirstInterval = 200;
+
+void ShowPicture(PictureBox& source, const PixelImage& picture) {
+    CopyPixels(picture, {0, 0}, source.Pixels(), {0, 0}, picture.Width(), picture.Height());
+}
+
+} // namespace
+
+GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
+                       FileDialogService& files, QWidget* parent)
+    : QWidget(parent), messages_(messages), files_(files), fileSystem_(&SystemFiles()),
+      match_(state, random, *this) {
+    setObjectName(QStringLiteral("Form1"));
+    SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
+    setWindowIcon(WindowIcon());
+    ApplyLayout(*this, GameScreenLayout);
+
+    picOmote_ = Control<PictureBox>("picOmote");
+    picUra_ = Control<PictureBox>("picUra");
+    auto* picBrue = Control<PictureBox>("picBrue");
+    auto* picRed = Control<PictureBox>("picRed");
+    auto* picGreen = Control<PictureBox>("picGreen");
+    ShowPicture(*picBrue, BlueTilePicture());
+    ShowPicture(*picRed, RedTilePicture());
+    ShowPicture(*picGreen, PendingTilePicture());
+    tiles_ = std::make_unique<TileSources>(picBrue->Pixels(), picRed->Pixels(), picGreen->Pixels());
+    picOmote_->raise();
+
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        counterLabels_[i] = Control<QLabel>(CounterBindings[i].Name);
+    }
+
+    tmrSokudo_ = new QTimer(this);
+    tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
+    tmrSokudo_->setInterval(FirstInterval);
+    connect(tmrSokudo_, &QTimer::timeout, this, [this] { match_.TimerTick(); });
+
+    hsbHayasa_ = Control<QScrollBar>("hsbHayasa");
+    hsbHayasa_->setRange(FastestInterval, SlowestInterval);
+    hsbHayasa_->setSingleStep(IntervalStep);
+    hsbHayasa_->setPageStep(IntervalPage);
+    hsbHayasa_->setValue(FirstInterval);
+    connect(hsbHayasa_, &QScrollBar::valueChanged, tmrSokudo_,
+            qOverload<int>(&QTimer::setInterval));
+
+    connect(Control<QPushButton>("cmdRetry"), &QPushButton::clicked, this,
+            [this] { match_.NewMatch(); });
+    connect(Control<QPushButton>("cmdBack"), &QPushButton::clicked, this,
+            &GameScreen::BackToMenuRequested);
+    connect(Control<QPushButton>("cmdEnd"), &QPushButton::clicked, this,
+            &GameScreen::QuitRequested);
+    connect(Control<QPushButton>("cmdStart"), &QPushButton::clicked, this,
+            [this] { match_.StartPause(); });
+    connect(Control<QPushButton>("cmdOkuri"), &QPushButton::clicked, this,
+            [this] { match_.StepGeneration(); });
+    ConnectFileCommands();
+    connect(picOmote_, &PictureBox::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) {
+                match_.PressOnBoard(static_cast<float>(position.x()),
+                                    static_cast<float>(position.y()));
+            });
+
+    // Beside the game as it was: the population chart and the help.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
+            &GameScreen::ToggleChart);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &GameScreen::ShowHelp);
+
+    // Opening the screen starts a match.
+    match_.NewMatch();
+}
+
+GameScreen::~GameScreen() = default;
+
+template <typename T>
+T* GameScreen::Control(const char* name) const {
+    T* control = findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    assert(control != nullptr);
+    return control;
+}
+
+void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,
+                         TileKind kind) const {
+    tiles_->PutTile(picture.Pixels(), column, row, kind);
+}
+
+void GameScreen::ClearBoardPicture() {
+    // The composition picture covers the whole of the board picture.
+    picUra_->resize(picOmote_->size());
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+            PutTile(*picOmote_, column, row, TileBlank);
+        }
+    }
+    changed_.All();
+}
+
+void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
+    // Composed off-screen and shown with one copy: nobody ever sees half a generation. The
+    // whole board is composed, every place with its tile; beyond the board the composition
+    // picture keeps its black ground. The board picture already holds the same pixels
+    // wherever no tile changed, so the copy need only cover the changed tiles.
+    ComposeBoard(picUra_->Pixels(), board.Bits(layer), *tiles_);
+    changed_.Drawn(board.Bits(layer));
+    for (const PixelRect& band : changed_.Bands()) {
+        CopyPixels(picUra_->Pixels(), {band.Left, band.Top}, picOmote_->Pixels(),
+                   {band.Left, band.Top}, band.Width, band.Height);
+    }
+}
+
+void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
+    PutTile(*picOmote_, column, row, TileFor(code));
+    changed_.Drawn(column, row, code);
+}
+
+void GameScreen::Refresh() {
+    ShowCounters();
+    // The window already shows every tile that has not changed since the last refresh.
+    picOmote_->Refresh(ToQRect(changed_.Take()));
+    if (chart_ != nullptr) {
+        chart_->Follow();
+    }
+}
+
+void GameScreen::RunningChanged(bool running) {
+    if (running) {
+        tmrSokudo_->start();
+    } else {
+        tmrSokudo_->stop();
+    }
+}
+
+void GameScreen::AnnounceEnd(const EndAnnouncement& announcement) {
+    ShowCounters();
+    messages_.ShowMessage(this,
+                          QString::fromUtf8(announcement.Text.data(),
+                                            static_cast<qsizetype>(announcement.Text.size())),
+                          QString::fromUtf8(announcement.Title.data(),
+                                            static_cast<qsizetype>(announcement.Title.size())));
+}
+
+void GameScreen::ShowCounters() {
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        const CounterBinding& binding = CounterBindings[i];
+        QLabel* label = counterLabels_[i];
+        if (binding.Caption) {
+            label->setText(QString::fromStdString(match_.Caption(*binding.Caption)));
+        }
+        label->setVisible(match_.Shown(binding.Group));
+    }
+}
+
+void GameScreen::ToggleChart() {
+    if (chart_ == nullptr) {
+        chart_ = new ChartWindow(match_, this);
+    }
+    chart_->setVisible(!chart_->isVisible());
+}
+
+void GameScreen::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    help_->show();
+    help_->raise();
+}
+
+// The companions go with the game screen (not when it is only minimised).
+void GameScreen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (chart_ != nullptr) {
+        chart_->hide();
+    }
+    if (help_ != nullptr) {
+        help_->hide();
+    }
+}
+
+void GameScreen::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit Closing();
+}
+
+} // namespace kelvoran

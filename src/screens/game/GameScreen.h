@@ -1,0 +1,103 @@
+#pragma once
+
+#include "BoardComposition.h"
+#include "Tiles.h"
+#include "game/GameScreenLayout.h"
+#include "match/Match.h"
+
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace kelvoran {
+
+class FileDialogService;
+class FileSystem;
+class ChartWindow;
+class HelpWindow;
+class MessageService;
+class PictureBox;
+
+// The game screen: the window in which a match is played. Opening it sets up a new match
+// from the program's settings; it draws the match and passes the player's commands on.
+class GameScreen : public QWidget, private MatchView {
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize{719, 518};
+
+    GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
+               FileDialogService& files, QWidget* parent = nullptr);
+    ~GameScreen() override;
+
+    Match& CurrentMatch() { return match_; }
+
+    PictureBox& BoardPicture() { return *picOmote_; }
+
+    // Opens the population chart, or closes it (Ctrl+G); shows the help (F1).
+    void ToggleChart();
+    void ShowHelp();
+    // The population chart and the help, once opened.
+    ChartWindow* Chart() const { return chart_; }
+    HelpWindow* Help() const { return help_; }
+    void PutTile(PictureBox& picture, std::int32_t column, std::int32_t row, TileKind kind) const;
+
+    // Where saved games are written and read: the system's files unless a test says otherwise.
+    void UseFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
+
+signals:
+    void BackToMenuRequested();
+    void QuitRequested();
+    // The window is being closed with its close box.
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ClearBoardPicture() override;
+    void DrawGeneration(const Board& board, std::int32_t layer) override;
+    void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
+    void Refresh() override;
+    void RunningChanged(bool running) override;
+    void AnnounceEnd(const EndAnnouncement& announcement) override;
+
+    void ShowCounters();
+
+    // The save and load buttons (in GameScreenFiles.cpp).
+    void ConnectFileCommands();
+    void SaveGame();
+    void LoadGame();
+    // Pauses and asks for a file; none when the player cancels.
+    std::optional<std::filesystem::path> ChooseFile(bool forSaving);
+    void ShowFileProblem(const QString& text);
+
+    template <typename T>
+    T* Control(const char* name) const;
+
+    MessageService& messages_;
+    FileDialogService& files_;
+    FileSystem* fileSystem_;
+    Match match_;
+
+    PictureBox* picOmote_ = nullptr;
+    PictureBox* picUra_ = nullptr;
+    std::unique_ptr<TileSources> tiles_;
+    ChangedTiles changed_;
+    std::array<QLabel*, std::tuple_size_v<decltype(CounterBindings)>> counterLabels_{};
+    QTimer* tmrSokudo_ = nullptr;
+    ChartWindow* chart_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    QScrollBar* hsbHayasa_ = nullptr;
+};
+
+} // namespace kelvoran

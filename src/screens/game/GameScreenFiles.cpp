@@ -1,0 +1,183 @@
+#include "game/GameScreen.h"
+
+#include "savegame/SavedGame.h"
+#include "savegame/WholeFile.h"
+#include "services/FileDialogService.h"
+#include "services/MessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <variant>
+
+namespace kelvoran {
+
+namespace {
+
+// Saved games are offered as .dat files; the dialog opens in the game's current folder.
+constexpr const char* FilterDescription = "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)";
+constexpr const char* FilterPattern = "*.dat";
+
+// The boxes that tell the player a save or a load went wrong. Each names the file (%1) and
+// says why (%2); the game itself is left as it was.
+constexpr const char* MessageTitle = "ケルヴォラン";
+constexpr const char* SaveFailed = "「%1」にセーブできませんでした。\n%2";
+constexpr const char* LoadFailed = "「%1」をロードできませんでした。\n%2";
+
+// Why, when the file itself failed; %1 is the system's own words for the cause.
+struct StepText {
+    FileStep Step;
+    const char* Text;
+};
+constexpr std::array<StepText, 6> FileStepTexts{{
+    {FileStep::Open, "ファイルを開けませんでした（%1）。"},
+    {FileStep::Read, "ファイルを読み込めませんでした（%1）。"},
+    {FileStep::Write, "ファイルに書き込めませんでした（%1）。"},
+    {FileStep::Flush, "ファイルをディスクに書き終えられませんでした（%1）。"},
+    {FileStep::Close, "ファイルを閉じられませんでした（%1）。"},
+    {FileStep::Rename, "前のファイルと置き換えられませんでした（%1）。"},
+}};
+// A save that fails to open has failed to create the new file.
+constexpr const char* SaveOpenText = "ファイルを作れませんでした（%1）。";
+
+// Why, when the file was read but is not a whole saved game: %1 names the item, %2 is its
+// place among the items of the file, %3 the number as written.
+constexpr const char* EndsEarlyText =
+    "ファイルが途中で終わっていて、%1（%2番目の項目）がありません。";
+constexpr const char* InvalidNumberText =
+    "%1（%2番目の項目）の数「%3」が、扱える範囲（-2147483648～2147483647）を超えています。";
+// Why a game cannot be saved at all: %1 names the counter, %2 is its number.
+constexpr const char* UnreadableCounterText =
+    "%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。";
+
+// The items of a saved game, named as the screens name them.
+constexpr const char* TitleName = "タイトル";
+constexpr const char* RowName = "盤面の%1行目";
+constexpr std::array<const char*, 7> SettingNames{
+    "制限時間",         "初期持ちセル", "手持ちセル増加時間", "手持ちセル増加量", "赤の初期量",
+    "赤増加までの時間", "赤増加量"};
+constexpr std::array<const char*, 4> CounterNames{"時間", "手持ちセル", "手持ち増加時間",
+                                                  "赤増加時間"};
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString ItemName(std::int32_t item) {
+    if (item == TitleItem) {
+        return Text(TitleName);
+    }
+    if (item < FirstSettingsItem) {
+        return Text(RowName).arg(item - FirstRowItem + 1);
+    }
+    if (item < FirstCounterItem) {
+        return Text(SettingNames.at(static_cast<std::size_t>(item - FirstSettingsItem)));
+    }
+    return Text(CounterNames.at(static_cast<std::size_t>(item - FirstCounterItem)));
+}
+
+QString WhyFileFailed(const FileFailure& failure, bool saving) {
+    const auto step = std::find_if(FileStepTexts.begin(), FileStepTexts.end(),
+                                   [&](const StepText& text) { return text.Step == failure.Step; });
+    assert(step != FileStepTexts.end());
+    const char* text = saving && failure.Step == FileStep::Open ? SaveOpenText : step->Text;
+    return Text(text).arg(QString::fromStdString(failure.Reason));
+}
+
+QString WhyNotASavedGame(const SavedGameFailure& failure) {
+    switch (failure.Problem) {
+    case SavedGameProblem::EndsEarly:
+        return Text(EndsEarlyText).arg(ItemName(failure.Item)).arg(failure.Item);
+    case SavedGameProblem::InvalidNumber:
+        return Text(InvalidNumberText)
+            .arg(ItemName(failure.Item))
+            .arg(failure.Item)
+            .arg(QString::fromStdString(failure.Text));
+    case SavedGameProblem::WrongTitle:
+        break;
+    }
+    assert(false && "a wrong title is not told");
+    return {};
+}
+
+std::int64_t CounterOfItem(const SavedCounters& counters, std::int32_t item) {
+    const std::array<std::int64_t, 4> numbers{counters.Generation, counters.HandCells,
+                                              counters.CellGainClock, counters.RedGainClock};
+    return numbers.at(static_cast<std::size_t>(item - FirstCounterItem));
+}
+
+QString Shown(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+} // namespace
+
+void GameScreen::ConnectFileCommands() {
+    connect(Control<QPushButton>("cmdSave"), &QPushButton::clicked, this, [this] { SaveGame(); });
+    connect(Control<QPushButton>("cmdLoad"), &QPushButton::clicked, this, [this] { LoadGame(); });
+}
+
+std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
+    match_.SetRunning(false);
+    const FileDialogSetup setup{
+        {}, QDir::currentPath(), Text(FilterDescription), Text(FilterPattern)};
+    const QString chosen = forSaving ? files_.ShowSave(this, setup) : files_.ShowOpen(this, setup);
+    std::string& fileName = match_.State().DataFileName;
+    fileName = QFile::encodeName(chosen).toStdString();
+    if (fileName.empty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(fileName);
+}
+
+void GameScreen::SaveGame() {
+    const std::optional<std::filesystem::path> path = ChooseFile(true);
+    if (!path) {
+        return;
+    }
+    const SavedCounters counters = match_.CountersToSave();
+    if (const std::optional<std::int32_t> item = UnreadableCounter(counters)) {
+        ShowFileProblem(Text(SaveFailed)
+                            .arg(Shown(*path), Text(UnreadableCounterText)
+                                                   .arg(ItemName(*item))
+                                                   .arg(CounterOfItem(counters, *item))));
+        return;
+    }
+    const ProgramState& state = match_.State();
+    const std::string text = WriteSavedGame(state.Board, state.MatchSettings, counters);
+    if (const std::optional<FileFailure> failure = WriteWholeFile(*path, text, *fileSystem_)) {
+        ShowFileProblem(Text(SaveFailed).arg(Shown(*path), WhyFileFailed(*failure, true)));
+    }
+}
+
+void GameScreen::LoadGame() {
+    const std::optional<std::filesystem::path> path = ChooseFile(false);
+    if (!path) {
+        return;
+    }
+    // The whole file is read and checked before anything of the game changes.
+    const std::variant<std::string, FileFailure> bytes = ReadWholeFile(*path, *fileSystem_);
+    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
+        ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*failure, false)));
+        return;
+    }
+    const SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
+    if (const auto* failure = std::get_if<SavedGameFailure>(&reading)) {
+        // A file with another title is none of the game's saves; it is passed over in silence.
+        if (failure->Problem != SavedGameProblem::WrongTitle) {
+            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyNotASavedGame(*failure)));
+        }
+        return;
+    }
+    match_.LoadSavedGame(std::get<SavedGame>(reading));
+}
+
+void GameScreen::ShowFileProblem(const QString& text) {
+    messages_.ShowMessage(this, text, Text(MessageTitle));
+}
+
+} // namespace kelvoran

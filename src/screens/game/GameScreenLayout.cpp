@@ -1,0 +1,94 @@
+#include "game/GameScreenLayout.h"
+
+namespace kelvoran {
+
+namespace {
+
+constexpr Rgb Grey{128, 128, 128};
+constexpr Rgb LightGrey{192, 192, 192};
+constexpr Rgb BlueText{0, 0, 255};
+constexpr Rgb RedText{255, 0, 0};
+constexpr std::optional<Rgb> Platform; // the platform's own colour
+
+constexpr int Large = 16; // 12 pt at 96 dpi
+constexpr int Small = 13; // 9.75 pt at 96 dpi
+
+using enum ControlKind;
+
+} // namespace
+
+const std::array<ControlSpec, 33> GameScreenLayout{{
+    // name              kind          x    y    w    h    caption               text       back
+    {"cmdRetry", Button, {24, 16, 161, 25}, "リトライ(&R)", Platform, Platform, Large, true, 1},
+    {"cmdBack",
+     Button,
+     {24, 56, 161, 25},
+     "メニューに戻る(&B)",
+     Platform,
+     Platform,
+     Large,
+     true,
+     2},
+    {"cmdEnd", Button, {24, 96, 161, 25}, "終了する(&E)", Platform, Platform, Large, true, 3},
+    {"cmdLoad", Button, {24, 136, 161, 25}, "ロード(&L)", Platform, Platform, Large, true, 4},
+    {"cmdSave", Button, {24, 176, 161, 25}, "セーブ(&S)", Platform, Platform, Large, true, 5},
+    {"cmdStart",
+     Button,
+     {24, 216, 161, 25},
+     "開始/一時停止(&I)",
+     Platform,
+     Platform,
+     Large,
+     true,
+     6},
+    {"cmdOkuri", Button, {24, 256, 161, 25}, "コマ送り(&K)", Platform, Platform, Large, true, 7},
+
+    {"Label4", CaptionLabel, {8, 296, 63, 13}, "速さ：（速）", Black, Grey, Small, true},
+    {"hsbHayasa", ScrollBar, {72, 296, 97, 17}, "", Platform, Platform, 0, false, 8},
+    {"Label9", CaptionLabel, {170, 296, 30, 13}, "（遅）", Black, Grey, Small, true},
+
+    {"Label2", CaptionLabel, {41, 328, 43, 16}, "時間：", Black, Grey, Large, true},
+    {"lblJikan", ValueLabel, {88, 328, 49, 17}, "0", Black, LightGrey, Small, true},
+    {"lblSeigen", FixedLabel, {144, 328, 57, 17}, "/ 50000", Platform, Grey, Small, true},
+    {"Label5", CaptionLabel, {24, 360, 60, 16}, "青の数：", BlueText, Grey, Large, true},
+    {"lblSeibutubrue", ValueLabel, {88, 360, 49, 17}, "0", Black, LightGrey, Small, true},
+    {"Label3", CaptionLabel, {9, 392, 75, 13}, "手持ちセル：", BlueText, Grey, Small, true},
+    {"lblShokibrue", ValueLabel, {88, 392, 49, 17}, "0", Black, LightGrey, Small, true},
+    {"lblRyoubrue", FixedLabel, {144, 392, 49, 17}, "（100）", Platform, Grey, Small, true},
+    {"lblJikanbrue3", CaptionLabel, {20, 416, 40, 13}, "手持ち", BlueText, Grey, Small, true},
+    {"lblJikanbrue4", CaptionLabel, {20, 432, 64, 13}, "増加時間：", BlueText, Grey, Small, true},
+    {"lblJikanbrue", ValueLabel, {88, 424, 49, 17}, "0", Black, LightGrey, Small, true},
+    {"lblJikanbrue2", FixedLabel, {144, 424, 57, 17}, "/ 50000", Platform, Grey, Small, true},
+    {"Label1", CaptionLabel, {24, 456, 60, 16}, "赤の数：", RedText, Grey, Large, true},
+    {"lblSeibutured", ValueLabel, {88, 456, 49, 17}, "0", Black, LightGrey, Small, true},
+    {"lblRyoured", FixedLabel, {144, 456, 49, 17}, "（LV 1）", Platform, Grey, Small, true},
+    {"lblJikanred3", CaptionLabel, {6, 488, 78, 13}, "赤増加時間：", RedText, Grey, Small, true},
+    {"lblJikanred", ValueLabel, {88, 488, 49, 17}, "0", Black, LightGrey, Small, true},
+    {"lblJikanred2", FixedLabel, {144, 488, 57, 17}, "/ 50000", Platform, Grey, Small, true},
+
+    // The tile sources lie under the board picture, which covers them.
+    {"picUra", Picture, {216, 16, 33, 33}, "", Platform, Black, 0, false, 0, false, false},
+    {"picBrue", Picture, {256, 16, 33, 33}, "", Platform, Black, 0, false},
+    {"picRed", Picture, {296, 16, 33, 33}, "", Platform, Black, 0, false},
+    {"picGreen", Picture, {336, 16, 33, 33}, "", Platform, Black, 0, false},
+    {"picOmote", Picture, {208, 8, 502, 502}, "", Platform, Black, 0, false, 0, true},
+}};
+
+const std::array<CounterBinding, 14> CounterBindings{{
+    {"lblJikan", CounterLabel::lblJikan, CounterGroup::None},
+    {"lblSeigen", CounterLabel::lblSeigen, CounterGroup::TimeLimit},
+    {"lblSeibutubrue", CounterLabel::lblSeibutubrue, CounterGroup::None},
+    {"lblShokibrue", CounterLabel::lblShokibrue, CounterGroup::None},
+    {"lblRyoubrue", CounterLabel::lblRyoubrue, CounterGroup::CellGain},
+    {"lblJikanbrue3", std::nullopt, CounterGroup::CellGain},
+    {"lblJikanbrue4", std::nullopt, CounterGroup::CellGain},
+    {"lblJikanbrue", CounterLabel::lblJikanbrue, CounterGroup::CellGain},
+    {"lblJikanbrue2", CounterLabel::lblJikanbrue2, CounterGroup::CellGain},
+    {"lblSeibutured", CounterLabel::lblSeibutured, CounterGroup::None},
+    {"lblRyoured", CounterLabel::lblRyoured, CounterGroup::RedGain},
+    {"lblJikanred3", std::nullopt, CounterGroup::RedGain},
+    {"lblJikanred", CounterLabel::lblJikanred, CounterGroup::RedGain},
+    {"lblJikanred2", CounterLabel::lblJikanred2, CounterGroup::RedGain},
+}};
+
+} // namespace kelvoran

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Pixels.h"
+
+#include <optional>
+#include <span>
+
+#include <QRect>
+
+class QFont;
+class QWidget;
+
+namespace kelvoran {
+
+// The kinds of control the screens are built from.
+enum class ControlKind {
+    Button,       // a command button; "&" in its caption marks the access key
+    CaptionLabel, // a label on the window's background, as wide and high as its text
+    ValueLabel,   // a fixed-size label with a single-line frame
+    FixedLabel,   // a fixed-size label without a frame
+    ScrollBar,    // a horizontal scroll bar
+    Picture,      // a picture box with a persistent image
+    TextBox,      // a single-line text box
+    List,         // a pick-only drop-down list
+};
+
+// One control of a screen: where it sits and how it looks. A colour left empty is the
+// platform's own; a font size of 0 means the control shows no text. The background is the
+// face of a button, the field of a text box or list, and the ground of everything else.
+struct ControlSpec {
+    const char* Name;
+    ControlKind Kind;
+    QRect Rect; // in pixels of the window's client area
+    const char* Caption;
+    std::optional<Rgb> TextColour;
+    std::optional<Rgb> Background;
+    int FontPixels;
+    bool Bold;
+    int TabOrder = 0;    // 1, 2, ... for the controls the Tab key visits, 0 for the rest
+    bool Framed = false; // pictures: a flat one-pixel frame
+    bool Visible = true;
+};
+
+// The font of both screens at a size in pixels: the Japanese proportional gothic of the
+// original where it is installed, else the nearest the system has.
+QFont ScreenFont(int pixels, bool bold);
+
+// Creates the controls of a table as children of a window, in table order, and chains the
+// Tab key through them in the order of their TabOrder.
+void ApplyLayout(QWidget& window, std::span<const ControlSpec> table);
+
+} // namespace kelvoran

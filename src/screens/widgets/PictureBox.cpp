@@ -1,0 +1,78 @@
+#include "widgets/PictureBox.h"
+
+#include "widgets/QtPixels.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvoran {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    // Every pixel of the box is painted from the image or the frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitImage();
+}
+
+void PictureBox::SetFramed(bool framed) {
+    setFrameStyle(framed ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    FitImage();
+}
+
+void PictureBox::Refresh() {
+    repaint();
+}
+
+void PictureBox::Refresh(const QRect& area) {
+    if (!area.isEmpty()) {
+        repaint(area.translated(contentsRect().topLeft()));
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    // The board is pixel art: where the screen has several pixels to each of the window's,
+    // each pixel of the image becomes a solid block, never a blend with its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(contentsRect().topLeft(), ViewOf(Pixels()));
+    painter.end();
+    QFrame::paintEvent(event);
+}
+
+QImage PictureBox::Image() const {
+    return ToQImage(Pixels());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QRectF area(contentsRect());
+    const QPointF position = event->position();
+    // A press on the frame is not in the picture.
+    const bool inside = position.x() >= area.left() && position.x() < area.right() &&
+                        position.y() >= area.top() && position.y() < area.bottom();
+    if (inside) {
+        emit MouseDown(event->button(), event->modifiers(), position - area.topLeft());
+    }
+    event->accept();
+}
+
+// The image follows the size of the drawing area; what was drawn stays where it was.
+void PictureBox::FitImage() const {
+    const QSize size = contentsRect().size().expandedTo(QSize(0, 0));
+    if (size.width() == image_.Width() && size.height() == image_.Height()) {
+        return;
+    }
+    const QColor ground = palette().color(QPalette::Window);
+    PixelImage fitted(size.width(), size.height(),
+                      Rgb{static_cast<std::uint8_t>(ground.red()),
+                          static_cast<std::uint8_t>(ground.green()),
+                          static_cast<std::uint8_t>(ground.blue())});
+    CopyPixels(image_, {0, 0}, fitted, {0, 0}, image_.Width(), image_.Height());
+    image_ = std::move(fitted);
+}
+
+} // namespace kelvoran

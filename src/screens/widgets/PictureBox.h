@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Pixels.h"
+
+#include <QFrame>
+#include <QImage>
+
+namespace kelvoran {
+
+// A picture box with a persistent image: everything is drawn into an off-screen picture of
+// the drawing area, and the box shows that picture when it is refreshed or repainted. The
+// picture starts filled with the background colour, black unless told otherwise.
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // A flat one-pixel frame around the drawing area, or none.
+    void SetFramed(bool framed);
+
+    // The persistent picture, exactly as large as the drawing area. A box that is resized
+    // while hidden gets no resize event, so the picture follows its size when it is used.
+    PixelImage& Pixels() {
+        FitImage();
+        return image_;
+    }
+    const PixelImage& Pixels() const {
+        FitImage();
+        return image_;
+    }
+    // A copy of the picture as a QImage.
+    QImage Image() const;
+    int ScaleWidth() const { return contentsRect().width(); }
+    int ScaleHeight() const { return contentsRect().height(); }
+
+    // Shows the image on the screen now.
+    void Refresh();
+    // Shows the part of the image in `area` (drawing-area pixels) now; the rest of the box
+    // already shows what the image holds.
+    void Refresh(const QRect& area);
+
+signals:
+    // A mouse press in the drawing area, at a position measured from its top-left corner.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void FitImage() const;
+
+    mutable PixelImage image_;
+};
+
+} // namespace kelvoran

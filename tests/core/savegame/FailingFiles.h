@@ -1,0 +1,91 @@
+#pragma once
+
+#include "savegame/WholeFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace kelvoran {
+
+// The system's files, but for one step that fails with a chosen errno value from its n-th
+// call on, as many times as asked. It also keeps count of the files opened and closed, and of the
+// names created.
+class FailingFiles : public PosixFileSystem {
+public:
+    std::optional<FileStep> failAt;
+    int error = EIO;
+    int failingCall = 1;                // the first call of that step that fails
+    int failures = 1;                   // how many calls in a row fail
+    std::size_t writeAtMost = SIZE_MAX; // bytes per write, to cut writes short
+    std::size_t readAtMost = SIZE_MAX;  // bytes per read, so that a file takes several reads
+    std::size_t endlessRead = 0;        // when not 0, every read gives this many bytes
+
+    int opened = 0;
+    int closed = 0;
+    std::vector<std::filesystem::path> created;
+
+    int OpenForReading(const std::filesystem::path& path, int& file) override {
+        if (Fails(FileStep::Open)) {
+            return error;
+        }
+        return Count(PosixFileSystem::OpenForReading(path, file));
+    }
+    int CreateNew(const std::filesystem::path& path, int& file) override {
+        created.push_back(path);
+        if (Fails(FileStep::Open)) {
+            return error;
+        }
+        return Count(PosixFileSystem::CreateNew(path, file));
+    }
+    int Read(int file, char* buffer, std::size_t size, std::size_t& got) override {
+        if (Fails(FileStep::Read)) {
+            return error;
+        }
+        if (endlessRead != 0) {
+            got = std::min(size, endlessRead);
+            std::fill(buffer, buffer + got, 'x');
+            return 0;
+        }
+        return PosixFileSystem::Read(file, buffer, std::min(size, readAtMost), got);
+    }
+    int Write(int file, const char* data, std::size_t size, std::size_t& written) override {
+        if (Fails(FileStep::Write)) {
+            return error;
+        }
+        return PosixFileSystem::Write(file, data, std::min(size, writeAtMost), written);
+    }
+    int Sync(int file) override {
+        return Fails(FileStep::Flush) ? error : PosixFileSystem::Sync(file);
+    }
+    int Close(int file) override {
+        ++closed;
+        // The file is closed even when the close reports a failure, as on Linux.
+        const int result = PosixFileSystem::Close(file);
+        return Fails(FileStep::Close) ? error : result;
+    }
+    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return Fails(FileStep::Rename) ? error : PosixFileSystem::Rename(from, to);
+    }
+
+private:
+    bool Fails(FileStep step) {
+        if (failAt != step) {
+            return false;
+        }
+        const int call = ++calls_[static_cast<std::size_t>(step)];
+        return call >= failingCall && call < failingCall + failures;
+    }
+    int Count(int result) {
+        opened += result == 0 ? 1 : 0;
+        return result;
+    }
+
+    std::array<int, 6> calls_{};
+};
+
+} // namespace kelvoran

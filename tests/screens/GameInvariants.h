@@ -1,0 +1,141 @@
+#pragma once
+
+#include "game/GameScreen.h"
+#include "game/GameScreenLayout.h"
+#include "settings/Numbers.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// What must hold on an open game screen after every event, however long it has been played:
+// the long runs (the soak and the monkey) check it after each thing they do. It is what the
+// game itself keeps; a saved game edited by hand may bring counters that break it, so the
+// long runs load only games the game has saved.
+
+namespace kelvoran {
+
+// The counters after a number of generation steps none of which ended the match, by the
+// rules of the gains: a clock that has reached its period fires at the start of a step and
+// starts again from 0, the hand-cell gain only while it is shown, and every step raises the
+// generation and each shown clock by 1. The cell counts are the board's and are not told.
+inline MatchCounters AfterSteps(MatchCounters counters, const MatchSettings& settings,
+                                bool cellGainShown, bool redGainShown, std::int64_t steps) {
+    for (std::int64_t i = 0; i < steps; ++i) {
+        if (cellGainShown && counters.CellGainClock >= settings.CellGainPeriod) {
+            counters.CellGainClock = 0;
+            counters.HandCells += settings.CellGainAmount;
+        }
+        if (counters.RedGainClock >= settings.RedGainPeriod) {
+            counters.RedGainClock = 0;
+        }
+        counters.Generation += 1;
+        counters.CellGainClock += cellGainShown ? 1 : 0;
+        counters.RedGainClock += redGainShown ? 1 : 0;
+    }
+    return counters;
+}
+
+// The clocks and the stock of a match as it has just been set up.
+inline bool FreshMatch(const MatchCounters& counters, const MatchSettings& settings) {
+    return counters.Generation == 0 && counters.CellGainClock == 0 && counters.RedGainClock == 0 &&
+           counters.HandCells == settings.InitialCells;
+}
+
+// The same running numbers, the cell counts aside.
+inline bool SameClocks(const MatchCounters& a, const MatchCounters& b) {
+    return a.Generation == b.Generation && a.HandCells == b.HandCells &&
+           a.CellGainClock == b.CellGainClock && a.RedGainClock == b.RedGainClock;
+}
+
+// The labels of one game screen, looked up once.
+class GameLabels {
+public:
+    explicit GameLabels(GameScreen& screen) : screen_(screen) {
+        for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+            labels_[i] = screen.findChild<QLabel*>(QString::fromUtf8(CounterBindings[i].Name));
+        }
+        timer_ = screen.findChild<QTimer*>(QStringLiteral("tmrSokudo"));
+        speed_ = screen.findChild<QScrollBar*>(QStringLiteral("hsbHayasa"));
+    }
+
+    QString Text(const char* name) const {
+        for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+            if (std::string_view(CounterBindings[i].Name) == name) {
+                return labels_[i]->text();
+            }
+        }
+        return {};
+    }
+    bool Running() const { return timer_->isActive(); }
+
+    // The first thing that does not hold, in words; empty when everything does.
+    std::string Broken(const ProgramState& state) {
+        Match& match = screen_.CurrentMatch();
+        const Board& board = state.Board;
+        if (!board.HoldsOnlyCellCodes()) {
+            return "a place of the board holds something other than a cell code";
+        }
+        const MatchCounters& counters = match.Counters();
+        const std::string blue = DecimalText(board.Count(board.CurLayer(), CellBlue));
+        const std::string red = DecimalText(board.Count(board.CurLayer(), CellRed));
+        if (Text("lblSeibutubrue").toStdString() != blue) {
+            return "the blue count reads " + Text("lblSeibutubrue").toStdString() +
+                   " but the board holds " + blue;
+        }
+        if (Text("lblSeibutured").toStdString() != red) {
+            return "the red count reads " + Text("lblSeibutured").toStdString() +
+                   " but the board holds " + red;
+        }
+        if (counters.HandCells < 0 || LeadingNumber(Text("lblShokibrue").toStdString()) < 0) {
+            return "the hand-cell stock is negative: " + Text("lblShokibrue").toStdString();
+        }
+        for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+            const CounterBinding& binding = CounterBindings[i];
+            if (binding.Caption &&
+                labels_[i]->text().toStdString() != match.Caption(*binding.Caption)) {
+                return std::string(binding.Name) + " shows " + labels_[i]->text().toStdString() +
+                       " but the match holds " + match.Caption(*binding.Caption);
+            }
+            if (labels_[i]->isHidden() == match.Shown(binding.Group)) {
+                return std::string(binding.Name) + " is shown or hidden against its switch";
+            }
+        }
+        const MatchSettings& settings = state.MatchSettings;
+        if (match.Shown(CounterGroup::TimeLimit) != (settings.TimeLimit != 0) ||
+            match.Shown(CounterGroup::CellGain) != (settings.CellGainPeriod != 0) ||
+            match.Shown(CounterGroup::RedGain) != (settings.RedGainPeriod != 0)) {
+            return "a feature's switch does not follow its setting";
+        }
+        if (counters.Generation < 0 || counters.CellGainClock < 0 || counters.RedGainClock < 0) {
+            return "a clock has gone below 0";
+        }
+        if (!match.Shown(CounterGroup::CellGain) && counters.CellGainClock != 0) {
+            return "the hand-cell clock runs while its gain is off";
+        }
+        if (!match.Shown(CounterGroup::RedGain) && counters.RedGainClock != 0) {
+            return "the red clock runs while reinforcement is off";
+        }
+        if (timer_->interval() != speed_->value() || speed_->value() < 50 ||
+            speed_->value() > 1000) {
+            return "the timer's interval is not the speed bar's value";
+        }
+        if (timer_->isActive() != match.Running()) {
+            return "the timer runs against the match's state";
+        }
+        return {};
+    }
+
+private:
+    GameScreen& screen_;
+    std::array<QLabel*, CounterBindings.size()> labels_{};
+    QTimer* timer_ = nullptr;
+    QScrollBar* speed_ = nullptr;
+};
+
+} // namespace kelvoran
