@@ -1,4 +1,5 @@
 #include "Soup.h"
+#include "core/match/MatchFakes.h"
 #include "match/Match.h"
 #include "savegame/SavedGame.h"
 #include "savegame/WholeFile.h"
@@ -19,8 +20,7 @@ struct MatchInPlay {
         state.Board = Soup();
         state.MatchSettings = DefaultSettings;
         state.RedSeeded = true;
-        match.ResetCounters();
-        match.Counters() = MatchCounters{152, 800, 800, 35, 52, 152};
+        LoadPosition(match, SavedCounters{152, 35, 52, 152});
     }
 
     std::string Text() const {

@@ -8,6 +8,7 @@
 #include "golly/GollyRule.h"
 #include "match/BulkPlay.h"
 #include "match/Match.h"
+#include "match/MatchFile.h"
 #include "savegame/SavedGame.h"
 
 #include <algorithm>
@@ -102,17 +103,20 @@ constexpr std::array<std::string_view, 4> CounterNames{
     "the generation counter", "the hand-cell count", "the hand-cell gain clock",
     "the red gain clock"};
 
-std::string ItemName(std::int32_t item) {
-    if (item == TitleItem) {
+std::string ItemName(std::int32_t number) {
+    const SavedItem item = ItemAt(number);
+    const auto index = static_cast<std::size_t>(item.Index);
+    switch (item.Kind) {
+    case SavedItemKind::Title:
         return "the title";
+    case SavedItemKind::Row:
+        return "board row " + std::to_string(item.Index + 1) + " of 50";
+    case SavedItemKind::Setting:
+        return std::string(SettingNames.at(index));
+    case SavedItemKind::Counter:
+        return std::string(CounterNames.at(index));
     }
-    if (item < FirstSettingsItem) {
-        return "board row " + std::to_string(item - FirstRowItem + 1) + " of 50";
-    }
-    if (item < FirstCounterItem) {
-        return std::string(SettingNames.at(static_cast<std::size_t>(item - FirstSettingsItem)));
-    }
-    return std::string(CounterNames.at(static_cast<std::size_t>(item - FirstCounterItem)));
+    return "item " + std::to_string(number);
 }
 
 std::string Item(std::int32_t item) {
@@ -161,27 +165,30 @@ std::string StepProblem(const FileFailure& failure, bool writing) {
     return failure.Reason;
 }
 
-std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, FileSystem& files) {
-    const std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
-    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
-        return FileProblem{path, StepProblem(*failure, false)};
+std::string WhyNotASavedGame(const SavedGameFailure& failure) {
+    switch (failure.Problem) {
+    case SavedGameProblem::WrongTitle:
+        return "not a saved game: its first item is " + Quoted(failure.Text) + ", not \"" +
+               std::string(SavedGameTitle) + "\"";
+    case SavedGameProblem::EndsEarly:
+        return "ends early: " + Item(failure.Item) + " is missing";
+    case SavedGameProblem::InvalidNumber:
+        return "invalid number " + Quoted(failure.Text) + " in " + Item(failure.Item) +
+               ": it does not fit in 32 bits";
     }
-    SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
+    return "cannot be read";
+}
+
+std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, FileSystem& files) {
+    std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(path, files);
     if (auto* game = std::get_if<SavedGame>(&reading)) {
         return std::move(*game);
     }
-    const SavedGameFailure& failure = std::get<SavedGameFailure>(reading);
-    switch (failure.Problem) {
-    case SavedGameProblem::WrongTitle:
-        return FileProblem{path, "not a saved game: its first item is " + Quoted(failure.Text) +
-                                     ", not \"" + std::string(SavedGameTitle) + "\""};
-    case SavedGameProblem::EndsEarly:
-        return FileProblem{path, "ends early: " + Item(failure.Item) + " is missing"};
-    case SavedGameProblem::InvalidNumber:
-        return FileProblem{path, "invalid number " + Quoted(failure.Text) + " in " +
-                                     Item(failure.Item) + ": it does not fit in 32 bits"};
+    const LoadFailure& failure = std::get<LoadFailure>(reading);
+    if (const auto* file = std::get_if<FileFailure>(&failure)) {
+        return FileProblem{path, StepProblem(*file, false)};
     }
-    return FileProblem{path, "cannot be read"};
+    return FileProblem{path, WhyNotASavedGame(std::get<SavedGameFailure>(failure))};
 }
 
 std::string PatternProblem(const GollyPatternFailure& failure) {
@@ -231,18 +238,16 @@ std::optional<FileProblem> WriteFile(const std::string& path, std::string_view b
 
 std::optional<FileProblem> SaveMatch(const std::string& path, const Match& match,
                                      FileSystem& files) {
-    const SavedCounters counters = match.CountersToSave();
-    if (const std::optional<std::int32_t> item = UnreadableCounter(counters)) {
-        const std::array<std::int64_t, 4> values{counters.Generation, counters.HandCells,
-                                                 counters.CellGainClock, counters.RedGainClock};
-        return FileProblem{
-            path,
-            "cannot save: " + ItemName(*item) + " " +
-                std::to_string(values.at(static_cast<std::size_t>(*item - FirstCounterItem))) +
-                " does not fit in 32 bits, so the game could not load it back"};
+    const std::optional<SaveFailure> failure = SaveMatchFile(path, match, files);
+    if (!failure) {
+        return std::nullopt;
     }
-    const ProgramState& state = match.State();
-    return WriteFile(path, WriteSavedGame(state.Board, state.MatchSettings, counters), files);
+    if (const auto* counter = std::get_if<CounterTooLarge>(&*failure)) {
+        return FileProblem{
+            path, "cannot save: " + ItemName(counter->Item) + " " + std::to_string(counter->Value) +
+                      " does not fit in 32 bits, so the game could not load it back"};
+    }
+    return FileProblem{path, StepProblem(std::get<FileFailure>(*failure), true)};
 }
 
 // --- The commands ---------------------------------------------------------------------
@@ -254,6 +259,20 @@ std::unique_ptr<RandomSource> RandomOf(const CliRequest& request) {
     return std::make_unique<ClockSeededRandom>();
 }
 
+// A match of the command line with everything it works on.
+class CliMatch {
+public:
+    CliMatch(ProgramState state, std::unique_ptr<RandomSource> random, MatchView& view)
+        : state_(std::move(state)), random_(std::move(random)), match_(state_, *random_, view) {}
+
+    Match& Game() { return match_; }
+
+private:
+    ProgramState state_;
+    std::unique_ptr<RandomSource> random_;
+    Match match_;
+};
+
 // The board a saved game is loaded onto: empty, in a match whose first sprinkle is done,
 // so that places given as 4 to 9 stay empty and no first sprinkle is owed.
 ProgramState LoadingState() {
@@ -262,33 +281,42 @@ ProgramState LoadingState() {
     return state;
 }
 
+// The saved game at path, loaded as the load button loads it onto an empty board.
+std::variant<std::unique_ptr<CliMatch>, FileProblem> LoadMatch(const std::string& path,
+                                                               std::unique_ptr<RandomSource> random,
+                                                               MatchView& view, FileSystem& files) {
+    std::variant<SavedGame, FileProblem> game = ReadGame(path, files);
+    if (auto* problem = std::get_if<FileProblem>(&game)) {
+        return std::move(*problem);
+    }
+    auto match = std::make_unique<CliMatch>(LoadingState(), std::move(random), view);
+    match->Game().LoadSavedGame(std::get<SavedGame>(game));
+    return match;
+}
+
 using Outcome = std::variant<std::monostate, FileProblem>;
 
 Outcome NewCommand(const CliRequest& request, FileSystem& files) {
     ProgramState state;
     state.MatchSettings = request.Settings.value_or(DefaultSettings);
-    const std::unique_ptr<RandomSource> random = RandomOf(request);
     UnseenView view;
-    Match match(state, *random, view);
-    match.NewMatch();
-    if (auto problem = SaveMatch(*request.Output, match, files)) {
+    CliMatch match(std::move(state), RandomOf(request), view);
+    match.Game().NewMatch();
+    if (auto problem = SaveMatch(*request.Output, match.Game(), files)) {
         return *problem;
     }
     return {};
 }
 
 Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& files) {
-    std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
-    if (auto* problem = std::get_if<FileProblem>(&game)) {
+    UnseenView view;
+    auto loaded = LoadMatch(*request.Input, RandomOf(request), view, files);
+    if (auto* problem = std::get_if<FileProblem>(&loaded)) {
         return *problem;
     }
-    ProgramState state = LoadingState();
-    const std::unique_ptr<RandomSource> random = RandomOf(request);
-    UnseenView view;
-    Match match(state, *random, view);
-    match.LoadSavedGame(std::get<SavedGame>(game));
+    Match& match = std::get<std::unique_ptr<CliMatch>>(loaded)->Game();
 
-    std::optional<EndAnnouncement> end;
+    std::optional<MatchOutcome> end;
     for (std::int64_t step = 0; step < request.Steps.value_or(1) && !end; ++step) {
         end = match.StepWithoutEndTest();
     }
@@ -300,9 +328,9 @@ Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& fi
     const MatchCounters& counters = match.Counters();
     out << "generation " << counters.Generation << " blue " << counters.BlueCount << " red "
         << counters.RedCount << " hand " << counters.HandCells;
-    if (end == WinAnnouncement) {
+    if (end == MatchOutcome::Won) {
         out << " won";
-    } else if (end == LossAnnouncement) {
+    } else if (end == MatchOutcome::Lost) {
         out << " lost";
     }
     out << '\n';
@@ -310,16 +338,12 @@ Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& fi
 }
 
 Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
-    std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
-    if (auto* problem = std::get_if<FileProblem>(&game)) {
+    BoardPicture picture;
+    // A load draws nothing at random.
+    auto loaded = LoadMatch(*request.Input, std::make_unique<SeededRandom>(0), picture, files);
+    if (auto* problem = std::get_if<FileProblem>(&loaded)) {
         return *problem;
     }
-    ProgramState state = LoadingState();
-    SeededRandom random(0); // a load draws nothing
-    BoardPicture picture;
-    Match match(state, random, picture);
-    match.LoadSavedGame(std::get<SavedGame>(game));
-
     // The whole picture is made in memory first, so that no half-written file is left.
     const std::optional<std::string> bytes = EncodePng(picture.Pixels());
     if (!bytes) {
@@ -332,17 +356,13 @@ Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
 }
 
 Outcome ExportCommand(const CliRequest& request, FileSystem& files) {
-    std::variant<SavedGame, FileProblem> game = ReadGame(*request.Input, files);
-    if (auto* problem = std::get_if<FileProblem>(&game)) {
+    UnseenView view;
+    auto loaded = LoadMatch(*request.Input, std::make_unique<SeededRandom>(0), view, files);
+    if (auto* problem = std::get_if<FileProblem>(&loaded)) {
         return *problem;
     }
-    ProgramState state = LoadingState();
-    SeededRandom random(0); // a load draws nothing
-    UnseenView view;
-    Match match(state, random, view);
-    match.LoadSavedGame(std::get<SavedGame>(game));
-    if (auto problem =
-            WriteFile(*request.Output, WriteGollyPattern(state.Board, request.Late), files)) {
+    const Board& board = std::get<std::unique_ptr<CliMatch>>(loaded)->Game().CurrentBoard();
+    if (auto problem = WriteFile(*request.Output, WriteGollyPattern(board, request.Late), files)) {
         return *problem;
     }
     return {};
@@ -358,11 +378,10 @@ Outcome ImportCommand(const CliRequest& request, FileSystem& files) {
     ProgramState state = LoadingState();
     state.MatchSettings = request.Settings.value_or(DefaultSettings);
     PlacePattern(std::get<GollyPattern>(pattern), request.At.value_or(Place{0, 0}), state.Board);
-    SeededRandom random(0); // nothing is drawn
     UnseenView view;
-    Match match(state, random, view);
-    match.ResetCounters();
-    if (auto problem = SaveMatch(*request.Output, match, files)) {
+    CliMatch match(std::move(state), std::make_unique<SeededRandom>(0), view); // nothing drawn
+    match.Game().ResetCounters();
+    if (auto problem = SaveMatch(*request.Output, match.Game(), files)) {
         return *problem;
     }
     return {};

@@ -20,7 +20,7 @@ public:
     void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
     void Refresh() override {}
     void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
+    void AnnounceEnd(MatchOutcome) override {}
 
 private:
     TileSources tiles_;

@@ -76,7 +76,7 @@ bool Fits(const Board& board, const Shape& shape, Place at) {
 
 // Presses the shape's cells onto the board where it first fits, looking from `from` on.
 bool PressShape(GameScreen& screen, const Shape& shape, Place from) {
-    const Board& board = screen.CurrentMatch().State().Board;
+    const Board& board = screen.CurrentMatch().CurrentBoard();
     for (std::int32_t i = 0; i < Board::BoardWidth * Board::BoardHeight; ++i) {
         const Place at{Wrapped(from.Column + i % Board::BoardWidth, Board::BoardWidth),
                        Wrapped(from.Row + i / Board::BoardWidth, Board::BoardHeight)};

@@ -2,6 +2,7 @@
 #include "match/ProgramState.h"
 #include "settings/Numbers.h"
 #include "settings/SettingsScreen.h"
+#include "settings/SettingsScreenLayout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,8 +87,7 @@ QString SomeText(Choices& choices) {
 }
 
 QLineEdit* BoxOf(SettingsScreen& screen, const SettingsField& field) {
-    auto* box = screen.findChild<QLineEdit*>(QString::fromUtf8(
-        field.ControlName.data(), static_cast<qsizetype>(field.ControlName.size())));
+    auto* box = screen.findChild<QLineEdit*>(QString::fromUtf8(ControlNameOf(field.Input)));
     fuzz::Require(box != nullptr, "every text box is on the screen");
     return box;
 }

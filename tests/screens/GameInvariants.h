@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // What must hold on an open game screen after every event, however long it has been played:
 // the long runs (the soak and the monkey) check it after each thing they do. It is what the
@@ -95,30 +97,32 @@ public:
         if (counters.HandCells < 0 || LeadingNumber(Text("lblShokibrue").toStdString()) < 0) {
             return "the hand-cell stock is negative: " + Text("lblShokibrue").toStdString();
         }
+        const MatchFeatures& features = match.Features();
         for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
             const CounterBinding& binding = CounterBindings[i];
-            if (binding.Caption &&
-                labels_[i]->text().toStdString() != match.Caption(*binding.Caption)) {
+            const std::optional<std::string> expected = ExpectedCaption(binding.Name, match);
+            if (expected && labels_[i]->text().toStdString() != *expected) {
                 return std::string(binding.Name) + " shows " + labels_[i]->text().toStdString() +
-                       " but the match holds " + match.Caption(*binding.Caption);
+                       " but the match holds " + *expected;
             }
-            if (labels_[i]->isHidden() == match.Shown(binding.Group)) {
+            const bool hidden = binding.Group && !features.InForce(*binding.Group);
+            if (labels_[i]->isHidden() != hidden) {
                 return std::string(binding.Name) + " is shown or hidden against its switch";
             }
         }
         const MatchSettings& settings = state.MatchSettings;
-        if (match.Shown(CounterGroup::TimeLimit) != (settings.TimeLimit != 0) ||
-            match.Shown(CounterGroup::CellGain) != (settings.CellGainPeriod != 0) ||
-            match.Shown(CounterGroup::RedGain) != (settings.RedGainPeriod != 0)) {
+        if (features.TimeLimitOn != (settings.TimeLimit != 0) ||
+            features.CellGainOn != (settings.CellGainPeriod != 0) ||
+            features.RedGainOn != (settings.RedGainPeriod != 0)) {
             return "a feature's switch does not follow its setting";
         }
         if (counters.Generation < 0 || counters.CellGainClock < 0 || counters.RedGainClock < 0) {
             return "a clock has gone below 0";
         }
-        if (!match.Shown(CounterGroup::CellGain) && counters.CellGainClock != 0) {
+        if (!features.CellGainOn && counters.CellGainClock != 0) {
             return "the hand-cell clock runs while its gain is off";
         }
-        if (!match.Shown(CounterGroup::RedGain) && counters.RedGainClock != 0) {
+        if (!features.RedGainOn && counters.RedGainClock != 0) {
             return "the red clock runs while reinforcement is off";
         }
         if (timer_->interval() != speed_->value() || speed_->value() < 50 ||
@@ -132,6 +136,51 @@ public:
     }
 
 private:
+    // What a counter label must read, worked out here from the match's numbers; none for a
+    // label whose caption is not the match's to say.
+    static std::optional<std::string> ExpectedCaption(std::string_view name, const Match& match) {
+        const MatchCounters& c = match.Counters();
+        const MatchFeatures& f = match.Features();
+        const auto period = [](const std::optional<MatchFeatures::Gain>& gain) {
+            return gain ? std::optional<std::string>("/ " + DecimalText(gain->Period))
+                        : std::nullopt;
+        };
+        if (name == "lblJikan") {
+            return DecimalText(c.Generation);
+        }
+        if (name == "lblSeibutubrue") {
+            return DecimalText(c.BlueCount);
+        }
+        if (name == "lblSeibutured") {
+            return DecimalText(c.RedCount);
+        }
+        if (name == "lblShokibrue") {
+            return DecimalText(c.HandCells);
+        }
+        if (name == "lblJikanbrue") {
+            return DecimalText(c.CellGainClock);
+        }
+        if (name == "lblJikanred") {
+            return DecimalText(c.RedGainClock);
+        }
+        if (name == "lblSeigen" && f.TimeLimit) {
+            return "/ " + DecimalText(*f.TimeLimit);
+        }
+        if (name == "lblJikanbrue2") {
+            return period(f.CellGain);
+        }
+        if (name == "lblJikanred2") {
+            return period(f.RedGain);
+        }
+        if (name == "lblRyoubrue" && f.CellGain) {
+            return "(" + DecimalText(f.CellGain->Amount) + ")";
+        }
+        if (name == "lblRyoured" && f.RedGain) {
+            return "(LV " + DecimalText(std::int64_t{f.RedGain->Amount} + 1) + ")";
+        }
+        return std::nullopt;
+    }
+
     GameScreen& screen_;
     std::array<QLabel*, CounterBindings.size()> labels_{};
     QTimer* timer_ = nullptr;

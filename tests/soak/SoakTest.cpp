@@ -111,8 +111,8 @@ public:
 
     void Step() {
         const MatchCounters before = CurrentMatch().Counters();
-        const bool cellGain = CurrentMatch().Shown(CounterGroup::CellGain);
-        const bool redGain = CurrentMatch().Shown(CounterGroup::RedGain);
+        const bool cellGain = CurrentMatch().Features().CellGainOn;
+        const bool redGain = CurrentMatch().Features().RedGainOn;
         // What the services write down is the soak's, not the game's: it is let go at
         // every step, so that the memory measured is the game's alone.
         messages_.Shown.clear();

@@ -42,9 +42,9 @@ BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations,
     // its box; the match counted is the one that then starts.
     match.NewMatch();
     while (match.Counters().Generation < generations) {
-        if (const std::optional<EndAnnouncement> end = match.StepWithoutEndTest()) {
-            return {*end == WinAnnouncement ? BulkOutcome::RedDiedOut
-                                            : BulkOutcome::RedFilledTheBoard,
+        if (const std::optional<MatchOutcome> end = match.StepWithoutEndTest()) {
+            return {*end == MatchOutcome::Won ? BulkOutcome::RedDiedOut
+                                              : BulkOutcome::RedFilledTheBoard,
                     match.Counters().Generation};
         }
     }

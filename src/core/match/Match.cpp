@@ -17,7 +17,7 @@ Match::Match(ProgramState& state, RandomSource& random, MatchView& view)
 void Match::NewMatch() {
     // A first generation without red ends its match at once; the box is shown and the next
     // match is set up here, in a loop, rather than from inside the step that ended it.
-    while (const std::optional<EndAnnouncement> end = SetUpMatch()) {
+    while (const std::optional<MatchOutcome> end = SetUpMatch()) {
         Announce(*end);
     }
     ResetCounters();
@@ -25,7 +25,7 @@ void Match::NewMatch() {
     view_.Refresh();
 }
 
-std::optional<EndAnnouncement> Match::SetUpMatch() {
+std::optional<MatchOutcome> Match::SetUpMatch() {
     state_.Board.Clear();
     view_.ClearBoardPicture();
     state_.RedSeeded = false;
@@ -37,7 +37,7 @@ std::optional<EndAnnouncement> Match::SetUpMatch() {
 }
 
 void Match::StepGeneration() {
-    if (const std::optional<EndAnnouncement> end = StepWithoutEndTest()) {
+    if (const std::optional<MatchOutcome> end = StepWithoutEndTest()) {
         Announce(*end);
         NewMatch();
     }
@@ -50,18 +50,19 @@ void Match::TimerTick() {
 }
 
 void Match::CheckMatchEnd() {
-    if (const std::optional<EndAnnouncement> end = EndOfMatch()) {
+    if (const std::optional<MatchOutcome> end = EndOfMatch()) {
         Announce(*end);
         NewMatch();
     }
 }
 
-std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
+std::optional<MatchOutcome> Match::StepWithoutEndTest() {
     reinforcedInStep_ = false;
     AdvanceGainClocks();
 
     Board& board = state_.Board;
-    const bool late = timeLimitShown_ && counters_.Generation > state_.MatchSettings.TimeLimit;
+    const bool late =
+        features_.TimeLimitOn && counters_.Generation > state_.MatchSettings.TimeLimit;
     NextGeneration(board, late);
 
     const std::int32_t next = board.OtherLayer();
@@ -71,10 +72,10 @@ std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
     board.FlipLayer();
 
     counters_.Generation += 1;
-    if (cellGainShown_) {
+    if (features_.CellGainOn) {
         counters_.CellGainClock += 1;
     }
-    if (redGainShown_) {
+    if (features_.RedGainOn) {
         counters_.RedGainClock += 1;
     }
     counters_.BlueCount = blue;
@@ -85,19 +86,19 @@ std::optional<EndAnnouncement> Match::StepWithoutEndTest() {
     return EndOfMatch();
 }
 
-std::optional<EndAnnouncement> Match::EndOfMatch() const {
+std::optional<MatchOutcome> Match::EndOfMatch() const {
     if (counters_.RedCount == 0) {
-        return WinAnnouncement;
+        return MatchOutcome::Won;
     }
     if (counters_.RedCount == AllPlaces) {
-        return LossAnnouncement;
+        return MatchOutcome::Lost;
     }
     return std::nullopt;
 }
 
-void Match::Announce(const EndAnnouncement& announcement) {
+void Match::Announce(MatchOutcome outcome) {
     announcingEnd_ = true;
-    view_.AnnounceEnd(announcement);
+    view_.AnnounceEnd(outcome);
     announcingEnd_ = false;
 }
 

@@ -9,11 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace kelvoran {
 
-// The running numbers of a match, as the game screen's value labels show them.
+// The running numbers of a match.
 struct MatchCounters {
     std::int64_t Generation = 0;    // lblJikan: steps made in this match
     std::int64_t BlueCount = 0;     // lblSeibutubrue
@@ -24,23 +23,29 @@ struct MatchCounters {
     friend bool operator==(const MatchCounters&, const MatchCounters&) = default;
 };
 
-// The optional features of a match. Each has a group of labels on the game screen, shown
-// exactly while the feature is in force.
-enum class CounterGroup { None, TimeLimit, CellGain, RedGain };
+// The optional features of a match, each switched off by a setting of 0.
+enum class MatchFeature { TimeLimit, CellGain, RedGain };
 
-// The game screen's labels whose captions the match writes.
-enum class CounterLabel {
-    lblJikan,
-    lblSeigen,
-    lblSeibutubrue,
-    lblShokibrue,
-    lblRyoubrue,
-    lblJikanbrue,
-    lblJikanbrue2,
-    lblSeibutured,
-    lblRyoured,
-    lblJikanred,
-    lblJikanred2,
+// The features as the last set-up of the counters left them: whether each is in force, and
+// the numbers it was last put in force with. A feature never yet in force has no numbers, so
+// a screen can keep showing what it showed before the first match.
+struct MatchFeatures {
+    struct Gain {
+        std::int32_t Period = 0;
+        std::int32_t Amount = 0; // hand cells for the player, the sprinkle level 0 .. 6 for red
+        friend bool operator==(const Gain&, const Gain&) = default;
+    };
+
+    // Before the first set-up every feature counts as in force, as the screen is designed.
+    bool TimeLimitOn = true;
+    bool CellGainOn = true;
+    bool RedGainOn = true;
+    std::optional<std::int32_t> TimeLimit;
+    std::optional<Gain> CellGain;
+    std::optional<Gain> RedGain; // its amount is the level the sprinkles really have
+
+    bool InForce(MatchFeature feature) const;
+    friend bool operator==(const MatchFeatures&, const MatchFeatures&) = default;
 };
 
 // The amount levels of a red sprinkle divide the board by these numbers.
@@ -67,9 +72,9 @@ public:
 
     // One generation: gains, the rule, the drawing, the counters, then the end test.
     void StepGeneration();
-    // The step without acting on its end test; gives the box the step would show. The game
-    // always acts on it; a tool that runs steps of its own stops there instead.
-    std::optional<EndAnnouncement> StepWithoutEndTest();
+    // The step without acting on its end test; gives how the match ended, if the step ended
+    // it. The game always acts on it; a tool that runs steps of its own stops there instead.
+    std::optional<MatchOutcome> StepWithoutEndTest();
     // A tick of the timer: a step, unless the match is not running or its end is being
     // announced (the box is modal but the timer keeps ticking under it).
     void TimerTick();
@@ -79,9 +84,9 @@ public:
     // Sprinkles red at random into the current layer and counts the board: the initial
     // sprinkle of a match, or a reinforcement while reinforcement is in force.
     void SpawnRed();
-    // The blue and red cells of the current layer, into the count labels.
+    // Counts the blue and red cells of the current layer.
     void CountCells();
-    // Pauses and sets the counters and the feature labels up from the settings.
+    // Pauses and sets the counters and the features up from the settings.
     void ResetCounters();
     // Fires the hand-cell gain and the red reinforcement whose clocks have come round.
     void AdvanceGainClocks();
@@ -112,19 +117,17 @@ public:
     const MatchHistory& History() const { return history_; }
 
     const MatchCounters& Counters() const { return counters_; }
-    MatchCounters& Counters() { return counters_; }
-    std::string Caption(CounterLabel label) const;
-    bool Shown(CounterGroup group) const;
-
-    ProgramState& State() { return state_; }
-    const ProgramState& State() const { return state_; }
+    const MatchFeatures& Features() const { return features_; }
+    // The board in play and the settings it is played with.
+    const Board& CurrentBoard() const { return state_.Board; }
+    const MatchSettings& Settings() const { return state_.MatchSettings; }
 
 private:
-    std::optional<EndAnnouncement> EndOfMatch() const;
-    void Announce(const EndAnnouncement& announcement);
-    // One new match up to its first generation; gives the box to show when that generation
-    // has already ended it.
-    std::optional<EndAnnouncement> SetUpMatch();
+    std::optional<MatchOutcome> EndOfMatch() const;
+    void Announce(MatchOutcome outcome);
+    // One new match up to its first generation; gives how that generation has already ended
+    // it, if it has.
+    std::optional<MatchOutcome> SetUpMatch();
 
     ProgramState& state_;
     RandomSource& random_;
@@ -136,15 +139,7 @@ private:
     bool running_ = false;
     bool announcingEnd_ = false;
 
-    // The feature labels, with their captions as the game screen designs them.
-    bool timeLimitShown_ = true;
-    bool cellGainShown_ = true;
-    bool redGainShown_ = true;
-    std::string timeLimitCaption_ = "/ 50000";
-    std::string cellGainPeriodCaption_ = "/ 50000";
-    std::string cellGainAmountCaption_ = "（100）";
-    std::string redGainPeriodCaption_ = "/ 50000";
-    std::string redGainLevelCaption_ = "（LV 1）";
+    MatchFeatures features_;
 };
 
 } // namespace kelvoran

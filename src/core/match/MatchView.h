@@ -2,19 +2,10 @@
 
 #include "board/Board.h"
 
-#include <string_view>
-
 namespace kelvoran {
 
-// The message box that closes a match: its text and its title.
-struct EndAnnouncement {
-    std::string_view Text;
-    std::string_view Title;
-    friend bool operator==(const EndAnnouncement&, const EndAnnouncement&) = default;
-};
-
-inline constexpr EndAnnouncement WinAnnouncement{"敵がいなくなりました！", "ゲームクリア"};
-inline constexpr EndAnnouncement LossAnnouncement{"敵に埋め尽くされました", "ゲームオーバー"};
+// How a match ends: won when no red cell is left, lost when red fills the whole board.
+enum class MatchOutcome { Won, Lost };
 
 // What a match asks of the screen that shows it. The match decides everything; the view
 // only draws the board picture, shows the counters, runs the timer and shows the box.
@@ -33,8 +24,8 @@ public:
     virtual void Refresh() = 0;
     // The match has started or stopped running (the timer).
     virtual void RunningChanged(bool running) = 0;
-    // Shows the end-of-match box and returns when the player has closed it.
-    virtual void AnnounceEnd(const EndAnnouncement& announcement) = 0;
+    // Tells the player how the match ended, and returns when the player has taken it in.
+    virtual void AnnounceEnd(MatchOutcome outcome) = 0;
 };
 
 // A view that shows nothing: for matches played without a screen (the command-line tool,
@@ -46,7 +37,7 @@ public:
     void DrawCell(std::int32_t, std::int32_t, CellCode) override {}
     void Refresh() override {}
     void RunningChanged(bool) override {}
-    void AnnounceEnd(const EndAnnouncement&) override {}
+    void AnnounceEnd(MatchOutcome) override {}
 };
 
 } // namespace kelvoran

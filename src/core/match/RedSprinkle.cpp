@@ -18,7 +18,7 @@ std::int32_t SprinklePlacements(std::int32_t level) {
 }
 
 void Match::SpawnRed() {
-    if (state_.RedSeeded && !redGainShown_) {
+    if (state_.RedSeeded && !features_.RedGainOn) {
         return;
     }
     const MatchSettings& settings = state_.MatchSettings;

@@ -148,6 +148,25 @@ std::string WriteSavedGame(const Board& board, const MatchSettings& settings,
     return text;
 }
 
+SavedItem ItemAt(std::int32_t item) {
+    assert(item >= TitleItem && item <= SavedGameItemCount);
+    if (item == TitleItem) {
+        return {SavedItemKind::Title, 0};
+    }
+    if (item < FirstSettingsItem) {
+        return {SavedItemKind::Row, item - FirstRowItem};
+    }
+    if (item < FirstCounterItem) {
+        return {SavedItemKind::Setting, item - FirstSettingsItem};
+    }
+    return {SavedItemKind::Counter, item - FirstCounterItem};
+}
+
+std::int64_t CounterAt(const SavedCounters& counters, std::int32_t index) {
+    assert(index >= 0 && index < static_cast<std::int32_t>(CounterOrder.size()));
+    return counters.*CounterOrder[static_cast<std::size_t>(index)];
+}
+
 std::optional<std::int32_t> UnreadableCounter(const SavedCounters& counters) {
     for (std::size_t i = 0; i < CounterOrder.size(); ++i) {
         const std::int64_t value = counters.*CounterOrder[i];

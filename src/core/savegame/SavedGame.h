@@ -44,6 +44,23 @@ inline constexpr std::int32_t FirstSettingsItem = 52; // the seven settings in r
 inline constexpr std::int32_t FirstCounterItem = 59;  // the four counters in SavedCounters order
 inline constexpr std::int32_t SavedGameItemCount = 62;
 
+// What an item of a saved game holds, so that a failure can name it to the player.
+enum class SavedItemKind { Title, Row, Setting, Counter };
+
+struct SavedItem {
+    SavedItemKind Kind;
+    // The row 0 .. 49 from the top, the setting 0 .. 6 in record order, or the counter
+    // 0 .. 3 in SavedCounters order; 0 for the title.
+    std::int32_t Index;
+    friend bool operator==(const SavedItem&, const SavedItem&) = default;
+};
+
+// The item numbered 1 .. SavedGameItemCount.
+SavedItem ItemAt(std::int32_t item);
+
+// A counter by its index in SavedCounters order.
+std::int64_t CounterAt(const SavedCounters& counters, std::int32_t index);
+
 // The whole text of a saved game: the current layer of the board, the settings and the
 // counters, as 54 lines ending in CR LF.
 std::string WriteSavedGame(const Board& board, const MatchSettings& settings,
@@ -93,6 +110,9 @@ struct SavedGameFailure {
     SavedGameProblem Problem;
     std::int32_t Item; // 1 to 62: the title, the missing item, or the invalid number
     std::string Text;  // the item as read: the title or the number; empty when it is missing
+
+    // What the item holds.
+    SavedItem What() const { return ItemAt(Item); }
 };
 
 // Either the whole saved game or the first problem met in reading order; nothing of a file

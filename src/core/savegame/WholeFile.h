@@ -7,12 +7,13 @@
 #include <string_view>
 #include <variant>
 
-// Saved games on disk: a file read whole into memory, and a file replaced whole or not at
-// all, so that a save that fails halfway never spoils the game saved before it.
+// Whole files: a file read whole into memory, and a file replaced whole or not at all, so
+// that a save that fails halfway never spoils what was saved before it. Saved games, Golly
+// patterns, rule tables and pictures all go through here.
 
 namespace kelvoran {
 
-// The few file operations a saved game needs. Each answers 0 when it succeeds and the
+// The few file operations whole files need. Each answers 0 when it succeeds and the
 // errno value of its failure otherwise. The game uses SystemFiles(); tests put a stand-in
 // in its place that fails where they choose.
 class FileSystem {

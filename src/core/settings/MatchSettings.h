@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace kelvoran {
 
@@ -25,10 +24,8 @@ struct MatchSettings {
 // What the settings screen offers the first time it opens.
 inline constexpr MatchSettings DefaultSettings{1000, 30, 100, 5, 5, 200, 0};
 
-// The amount levels of a red sprinkle, smallest first, as the settings screen lists them.
+// The amount levels of a red sprinkle, 0 .. 6, smallest first.
 inline constexpr std::int32_t LevelCount = 7;
-inline constexpr std::array<std::string_view, LevelCount> LevelTexts{
-    "とても少ない", "少ない", "少し少ない", "普通", "少し多い", "多い", "とても多い"};
 
 // The valid level nearest to any value: only an edited saved game brings a level outside
 // 0 .. 6, and it is taken as the nearest one.
@@ -45,6 +42,7 @@ enum class SettingsInput {
     cboRyoured,
 };
 
+// A number typed into a text box, or a level picked from a list.
 enum class InputKind { TextBox, List };
 
 // One field of the record and the input that shows it.
@@ -52,27 +50,21 @@ struct SettingsField {
     std::int32_t MatchSettings::*Member;
     SettingsInput Input;
     InputKind Kind;
-    std::string_view ControlName;
     std::int32_t Lowest; // the range the settings screen accepts, inclusive
     std::int32_t Highest;
 };
 
+// clang-format off
 inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
-    {&MatchSettings::TimeLimit, SettingsInput::txtSeigen, InputKind::TextBox, "txtSeigen", 0,
-     50000},
-    {&MatchSettings::InitialCells, SettingsInput::txtShokibrue, InputKind::TextBox, "txtShokibrue",
-     0, 100},
-    {&MatchSettings::CellGainPeriod, SettingsInput::txtJikanbrue, InputKind::TextBox,
-     "txtJikanbrue", 0, 50000},
-    {&MatchSettings::CellGainAmount, SettingsInput::txtRyoubrue, InputKind::TextBox, "txtRyoubrue",
-     1, 100},
-    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired, InputKind::List, "cboShokired", 0,
-     LevelCount - 1},
-    {&MatchSettings::RedGainPeriod, SettingsInput::txtJikanred, InputKind::TextBox, "txtJikanred",
-     0, 50000},
-    {&MatchSettings::RedGainLevel, SettingsInput::cboRyoured, InputKind::List, "cboRyoured", 0,
-     LevelCount - 1},
+    {&MatchSettings::TimeLimit,       SettingsInput::txtSeigen,    InputKind::TextBox, 0, 50000},
+    {&MatchSettings::InitialCells,    SettingsInput::txtShokibrue, InputKind::TextBox, 0, 100},
+    {&MatchSettings::CellGainPeriod,  SettingsInput::txtJikanbrue, InputKind::TextBox, 0, 50000},
+    {&MatchSettings::CellGainAmount,  SettingsInput::txtRyoubrue,  InputKind::TextBox, 1, 100},
+    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired,  InputKind::List,    0, LevelCount - 1},
+    {&MatchSettings::RedGainPeriod,   SettingsInput::txtJikanred,  InputKind::TextBox, 0, 50000},
+    {&MatchSettings::RedGainLevel,    SettingsInput::cboRyoured,   InputKind::List,    0, LevelCount - 1},
 }};
+// clang-format on
 
 // The table's entry for one input.
 const SettingsField& FieldOf(SettingsInput input);

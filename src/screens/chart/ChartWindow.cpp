@@ -67,8 +67,8 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     for (const MatchHistory::Span& span : spans) {
         top = std::max({top, span.MaxBlue, span.MaxRed});
     }
-    const std::int32_t timeLimit = match_.State().MatchSettings.TimeLimit;
-    const bool limited = match_.Shown(CounterGroup::TimeLimit);
+    const std::int32_t timeLimit = match_.Settings().TimeLimit;
+    const bool limited = match_.Features().TimeLimitOn;
     const std::int64_t right = std::max(last, limited ? std::int64_t{timeLimit} + 1 : last);
     const double width = static_cast<double>(std::max<std::int64_t>(right - first, 1));
     const auto x = [&](std::int64_t generation) {

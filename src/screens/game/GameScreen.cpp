@@ -6,6 +6,7 @@
 #include "help/HelpWindow.h"
 #include "savegame/WholeFile.h"
 #include "services/MessageService.h"
+#include "settings/Numbers.h"
 #include "widgets/FixedWindow.h"
 #include "widgets/PictureBox.h"
 #include "widgets/QtPixels.h"
@@ -34,6 +35,74 @@ constexpr int IntervalStep = 10;
 constexpr int IntervalPage = 50;
 constexpr int FirstInterval = 200;
 
+// The box that ends a match: its text and its title.
+struct EndBox {
+    const char* Text;
+    const char* Title;
+};
+constexpr EndBox WonBox{"敵がいなくなりました！", "ゲームクリア"};
+constexpr EndBox LostBox{"敵に埋め尽くされました", "ゲームオーバー"};
+
+QString Number(std::int64_t value) {
+    return QString::fromStdString(DecimalText(value));
+}
+
+QString PeriodCaption(std::int32_t period) {
+    return QStringLiteral("/ ") + Number(period);
+}
+
+// The caption a counter label shows now; none where it keeps the one it has: a fixed label,
+// or the label of a feature that has never been in force.
+std::optional<QString> CaptionOf(CounterCaption caption, const Match& match) {
+    const MatchCounters& counters = match.Counters();
+    const MatchFeatures& features = match.Features();
+    switch (caption) {
+    case CounterCaption::Fixed:
+        return std::nullopt;
+    case CounterCaption::Generation:
+        return Number(counters.Generation);
+    case CounterCaption::BlueCount:
+        return Number(counters.BlueCount);
+    case CounterCaption::RedCount:
+        return Number(counters.RedCount);
+    case CounterCaption::HandCells:
+        return Number(counters.HandCells);
+    case CounterCaption::CellGainClock:
+        return Number(counters.CellGainClock);
+    case CounterCaption::RedGainClock:
+        return Number(counters.RedGainClock);
+    case CounterCaption::TimeLimit:
+        if (!features.TimeLimit) {
+            return std::nullopt;
+        }
+        return PeriodCaption(*features.TimeLimit);
+    case CounterCaption::CellGainPeriod:
+        if (!features.CellGain) {
+            return std::nullopt;
+        }
+        return PeriodCaption(features.CellGain->Period);
+    case CounterCaption::CellGainAmount:
+        if (!features.CellGain) {
+            return std::nullopt;
+        }
+        return QStringLiteral("(") + Number(features.CellGain->Amount) + QStringLiteral(")");
+    case CounterCaption::RedGainPeriod:
+        if (!features.RedGain) {
+            return std::nullopt;
+        }
+        return PeriodCaption(features.RedGain->Period);
+    case CounterCaption::RedGainLevel:
+        // Levels 0 .. 6 are shown as 1 .. 7.
+        if (!features.RedGain) {
+            return std::nullopt;
+        }
+        return QStringLiteral("(LV ") + Number(std::int64_t{features.RedGain->Amount} + 1) +
+               QStringLiteral(")");
+    }
+    assert(false && "a counter caption nobody writes");
+    return std::nullopt;
+}
+
 void ShowPicture(PictureBox& source, const PixelImage& picture) {
     CopyPixels(picture, {0, 0}, source.Pixels(), {0, 0}, picture.Width(), picture.Height());
 }
@@ -42,8 +111,8 @@ void ShowPicture(PictureBox& source, const PixelImage& picture) {
 
 GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
                        FileDialogService& files, QWidget* parent)
-    : QWidget(parent), messages_(messages), files_(files), fileSystem_(&SystemFiles()),
-      match_(state, random, *this) {
+    : QWidget(parent), state_(state), messages_(messages), files_(files),
+      fileSystem_(&SystemFiles()), match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
     setWindowIcon(WindowIcon());
@@ -164,23 +233,20 @@ void GameScreen::RunningChanged(bool running) {
     }
 }
 
-void GameScreen::AnnounceEnd(const EndAnnouncement& announcement) {
+void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     ShowCounters();
-    messages_.ShowMessage(this,
-                          QString::fromUtf8(announcement.Text.data(),
-                                            static_cast<qsizetype>(announcement.Text.size())),
-                          QString::fromUtf8(announcement.Title.data(),
-                                            static_cast<qsizetype>(announcement.Title.size())));
+    const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
+    messages_.ShowMessage(this, QString::fromUtf8(box.Text), QString::fromUtf8(box.Title));
 }
 
 void GameScreen::ShowCounters() {
     for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
         const CounterBinding& binding = CounterBindings[i];
         QLabel* label = counterLabels_[i];
-        if (binding.Caption) {
-            label->setText(QString::fromStdString(match_.Caption(*binding.Caption)));
+        if (const std::optional<QString> caption = CaptionOf(binding.Caption, match_)) {
+            label->setText(*caption);
         }
-        label->setVisible(match_.Shown(binding.Group));
+        label->setVisible(!binding.Group || match_.Features().InForce(*binding.Group));
     }
 }
 

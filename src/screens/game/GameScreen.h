@@ -69,7 +69,7 @@ private:
     void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
     void Refresh() override;
     void RunningChanged(bool running) override;
-    void AnnounceEnd(const EndAnnouncement& announcement) override;
+    void AnnounceEnd(MatchOutcome outcome) override;
 
     void ShowCounters();
 
@@ -84,6 +84,7 @@ private:
     template <typename T>
     T* Control(const char* name) const;
 
+    ProgramState& state_;
     MessageService& messages_;
     FileDialogService& files_;
     FileSystem* fileSystem_;

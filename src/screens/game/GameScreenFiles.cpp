@@ -1,7 +1,6 @@
 #include "game/GameScreen.h"
 
-#include "savegame/SavedGame.h"
-#include "savegame/WholeFile.h"
+#include "match/MatchFile.h"
 #include "services/FileDialogService.h"
 #include "services/MessageService.h"
 
@@ -67,17 +66,21 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString ItemName(std::int32_t item) {
-    if (item == TitleItem) {
+QString ItemName(std::int32_t number) {
+    const SavedItem item = ItemAt(number);
+    const auto index = static_cast<std::size_t>(item.Index);
+    switch (item.Kind) {
+    case SavedItemKind::Title:
         return Text(TitleName);
+    case SavedItemKind::Row:
+        return Text(RowName).arg(item.Index + 1);
+    case SavedItemKind::Setting:
+        return Text(SettingNames.at(index));
+    case SavedItemKind::Counter:
+        return Text(CounterNames.at(index));
     }
-    if (item < FirstSettingsItem) {
-        return Text(RowName).arg(item - FirstRowItem + 1);
-    }
-    if (item < FirstCounterItem) {
-        return Text(SettingNames.at(static_cast<std::size_t>(item - FirstSettingsItem)));
-    }
-    return Text(CounterNames.at(static_cast<std::size_t>(item - FirstCounterItem)));
+    assert(false && "an item of no kind");
+    return {};
 }
 
 QString WhyFileFailed(const FileFailure& failure, bool saving) {
@@ -104,10 +107,11 @@ QString WhyNotASavedGame(const SavedGameFailure& failure) {
     return {};
 }
 
-std::int64_t CounterOfItem(const SavedCounters& counters, std::int32_t item) {
-    const std::array<std::int64_t, 4> numbers{counters.Generation, counters.HandCells,
-                                              counters.CellGainClock, counters.RedGainClock};
-    return numbers.at(static_cast<std::size_t>(item - FirstCounterItem));
+QString WhySaveFailed(const SaveFailure& failure) {
+    if (const auto* counter = std::get_if<CounterTooLarge>(&failure)) {
+        return Text(UnreadableCounterText).arg(ItemName(counter->Item)).arg(counter->Value);
+    }
+    return WhyFileFailed(std::get<FileFailure>(failure), true);
 }
 
 QString Shown(const std::filesystem::path& path) {
@@ -126,7 +130,7 @@ std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
     const FileDialogSetup setup{
         {}, QDir::currentPath(), Text(FilterDescription), Text(FilterPattern)};
     const QString chosen = forSaving ? files_.ShowSave(this, setup) : files_.ShowOpen(this, setup);
-    std::string& fileName = match_.State().DataFileName;
+    std::string& fileName = state_.DataFileName;
     fileName = QFile::encodeName(chosen).toStdString();
     if (fileName.empty()) {
         return std::nullopt;
@@ -139,18 +143,8 @@ void GameScreen::SaveGame() {
     if (!path) {
         return;
     }
-    const SavedCounters counters = match_.CountersToSave();
-    if (const std::optional<std::int32_t> item = UnreadableCounter(counters)) {
-        ShowFileProblem(Text(SaveFailed)
-                            .arg(Shown(*path), Text(UnreadableCounterText)
-                                                   .arg(ItemName(*item))
-                                                   .arg(CounterOfItem(counters, *item))));
-        return;
-    }
-    const ProgramState& state = match_.State();
-    const std::string text = WriteSavedGame(state.Board, state.MatchSettings, counters);
-    if (const std::optional<FileFailure> failure = WriteWholeFile(*path, text, *fileSystem_)) {
-        ShowFileProblem(Text(SaveFailed).arg(Shown(*path), WhyFileFailed(*failure, true)));
+    if (const std::optional<SaveFailure> failure = SaveMatchFile(*path, match_, *fileSystem_)) {
+        ShowFileProblem(Text(SaveFailed).arg(Shown(*path), WhySaveFailed(*failure)));
     }
 }
 
@@ -160,16 +154,16 @@ void GameScreen::LoadGame() {
         return;
     }
     // The whole file is read and checked before anything of the game changes.
-    const std::variant<std::string, FileFailure> bytes = ReadWholeFile(*path, *fileSystem_);
-    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
-        ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*failure, false)));
-        return;
-    }
-    const SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
-    if (const auto* failure = std::get_if<SavedGameFailure>(&reading)) {
+    const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(*path, *fileSystem_);
+    if (const auto* failure = std::get_if<LoadFailure>(&reading)) {
+        if (const auto* file = std::get_if<FileFailure>(failure)) {
+            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*file, false)));
+            return;
+        }
         // A file with another title is none of the game's saves; it is passed over in silence.
-        if (failure->Problem != SavedGameProblem::WrongTitle) {
-            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyNotASavedGame(*failure)));
+        const SavedGameFailure& notASave = std::get<SavedGameFailure>(*failure);
+        if (notASave.Problem != SavedGameProblem::WrongTitle) {
+            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyNotASavedGame(notASave)));
         }
         return;
     }

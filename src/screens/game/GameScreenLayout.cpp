@@ -17,30 +17,15 @@ using enum ControlKind;
 
 } // namespace
 
+// clang-format off
 const std::array<ControlSpec, 33> GameScreenLayout{{
-    // name              kind          x    y    w    h    caption               text       back
+    // name, kind, x, y, width, height, caption, text, background, font, bold, tab, frame, visible
     {"cmdRetry", Button, {24, 16, 161, 25}, "リトライ(&R)", Platform, Platform, Large, true, 1},
-    {"cmdBack",
-     Button,
-     {24, 56, 161, 25},
-     "メニューに戻る(&B)",
-     Platform,
-     Platform,
-     Large,
-     true,
-     2},
+    {"cmdBack", Button, {24, 56, 161, 25}, "メニューに戻る(&B)", Platform, Platform, Large, true, 2},
     {"cmdEnd", Button, {24, 96, 161, 25}, "終了する(&E)", Platform, Platform, Large, true, 3},
     {"cmdLoad", Button, {24, 136, 161, 25}, "ロード(&L)", Platform, Platform, Large, true, 4},
     {"cmdSave", Button, {24, 176, 161, 25}, "セーブ(&S)", Platform, Platform, Large, true, 5},
-    {"cmdStart",
-     Button,
-     {24, 216, 161, 25},
-     "開始/一時停止(&I)",
-     Platform,
-     Platform,
-     Large,
-     true,
-     6},
+    {"cmdStart", Button, {24, 216, 161, 25}, "開始/一時停止(&I)", Platform, Platform, Large, true, 6},
     {"cmdOkuri", Button, {24, 256, 161, 25}, "コマ送り(&K)", Platform, Platform, Large, true, 7},
 
     {"Label4", CaptionLabel, {8, 296, 63, 13}, "速さ：（速）", Black, Grey, Small, true},
@@ -73,22 +58,25 @@ const std::array<ControlSpec, 33> GameScreenLayout{{
     {"picGreen", Picture, {336, 16, 33, 33}, "", Platform, Black, 0, false},
     {"picOmote", Picture, {208, 8, 502, 502}, "", Platform, Black, 0, false, 0, true},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<CounterBinding, 14> CounterBindings{{
-    {"lblJikan", CounterLabel::lblJikan, CounterGroup::None},
-    {"lblSeigen", CounterLabel::lblSeigen, CounterGroup::TimeLimit},
-    {"lblSeibutubrue", CounterLabel::lblSeibutubrue, CounterGroup::None},
-    {"lblShokibrue", CounterLabel::lblShokibrue, CounterGroup::None},
-    {"lblRyoubrue", CounterLabel::lblRyoubrue, CounterGroup::CellGain},
-    {"lblJikanbrue3", std::nullopt, CounterGroup::CellGain},
-    {"lblJikanbrue4", std::nullopt, CounterGroup::CellGain},
-    {"lblJikanbrue", CounterLabel::lblJikanbrue, CounterGroup::CellGain},
-    {"lblJikanbrue2", CounterLabel::lblJikanbrue2, CounterGroup::CellGain},
-    {"lblSeibutured", CounterLabel::lblSeibutured, CounterGroup::None},
-    {"lblRyoured", CounterLabel::lblRyoured, CounterGroup::RedGain},
-    {"lblJikanred3", std::nullopt, CounterGroup::RedGain},
-    {"lblJikanred", CounterLabel::lblJikanred, CounterGroup::RedGain},
-    {"lblJikanred2", CounterLabel::lblJikanred2, CounterGroup::RedGain},
+    {"lblJikan",       CounterCaption::Generation,     std::nullopt},
+    {"lblSeigen",      CounterCaption::TimeLimit,      MatchFeature::TimeLimit},
+    {"lblSeibutubrue", CounterCaption::BlueCount,      std::nullopt},
+    {"lblShokibrue",   CounterCaption::HandCells,      std::nullopt},
+    {"lblRyoubrue",    CounterCaption::CellGainAmount, MatchFeature::CellGain},
+    {"lblJikanbrue3",  CounterCaption::Fixed,          MatchFeature::CellGain},
+    {"lblJikanbrue4",  CounterCaption::Fixed,          MatchFeature::CellGain},
+    {"lblJikanbrue",   CounterCaption::CellGainClock,  MatchFeature::CellGain},
+    {"lblJikanbrue2",  CounterCaption::CellGainPeriod, MatchFeature::CellGain},
+    {"lblSeibutured",  CounterCaption::RedCount,       std::nullopt},
+    {"lblRyoured",     CounterCaption::RedGainLevel,   MatchFeature::RedGain},
+    {"lblJikanred3",   CounterCaption::Fixed,          MatchFeature::RedGain},
+    {"lblJikanred",    CounterCaption::RedGainClock,   MatchFeature::RedGain},
+    {"lblJikanred2",   CounterCaption::RedGainPeriod,  MatchFeature::RedGain},
 }};
+// clang-format on
 
 } // namespace kelvoran

@@ -11,12 +11,29 @@ namespace kelvoran {
 // Every control of the game screen, as it was laid out.
 extern const std::array<ControlSpec, 33> GameScreenLayout;
 
-// The labels that show what the match keeps, and the feature group of each. The labels not
-// listed are always shown with the caption of the layout.
+// What a counter label shows of the match.
+enum class CounterCaption {
+    Fixed,          // its caption from the layout, never written
+    Generation,     // lblJikan
+    TimeLimit,      // lblSeigen: "/ " and the time limit
+    BlueCount,      // lblSeibutubrue
+    HandCells,      // lblShokibrue
+    CellGainAmount, // lblRyoubrue: the hand cells of a gain in brackets
+    CellGainClock,  // lblJikanbrue
+    CellGainPeriod, // lblJikanbrue2: "/ " and the period
+    RedCount,       // lblSeibutured
+    RedGainLevel,   // lblRyoured: the reinforcement level, 1 .. 7
+    RedGainClock,   // lblJikanred
+    RedGainPeriod,  // lblJikanred2: "/ " and the period
+};
+
+// The labels that show what the match keeps, and the feature group of each: a label of a
+// feature is shown exactly while its feature is in force. The labels not listed are always
+// shown with the caption of the layout.
 struct CounterBinding {
     const char* Name;
-    std::optional<CounterLabel> Caption; // empty: a fixed caption
-    CounterGroup Group;
+    CounterCaption Caption;
+    std::optional<MatchFeature> Group; // none: always shown
 };
 
 extern const std::array<CounterBinding, 14> CounterBindings;

@@ -69,8 +69,8 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
             connect(box, &QLineEdit::textChanged, this, [this, input] { CheckChange(input); });
         } else {
             QComboBox* list = List(field.Input);
-            for (const std::string_view text : LevelTexts) {
-                list->addItem(FromUtf8(text));
+            for (const char* text : LevelTexts) {
+                list->addItem(QString::fromUtf8(text));
             }
             list->setCurrentIndex(-1);
         }
@@ -95,13 +95,13 @@ void SettingsScreen::closeEvent(QCloseEvent* event) {
 }
 
 QLineEdit* SettingsScreen::Box(SettingsInput box) const {
-    auto* widget = findChild<QLineEdit*>(FromUtf8(FieldOf(box).ControlName));
+    auto* widget = findChild<QLineEdit*>(QString::fromUtf8(ControlNameOf(box)));
     assert(widget != nullptr);
     return widget;
 }
 
 QComboBox* SettingsScreen::List(SettingsInput list) const {
-    auto* widget = findChild<QComboBox*>(FromUtf8(FieldOf(list).ControlName));
+    auto* widget = findChild<QComboBox*>(QString::fromUtf8(ControlNameOf(list)));
     assert(widget != nullptr);
     return widget;
 }

@@ -1,5 +1,7 @@
 #include "settings/SettingsScreenLayout.h"
 
+#include <cassert>
+
 namespace kelvoran {
 
 namespace {
@@ -20,102 +22,59 @@ using enum ControlKind;
 
 // Laid out in twips at 15 to a pixel; a position that falls between pixels is taken to
 // the nearest one.
+// clang-format off
 const std::array<ControlSpec, 25> SettingsScreenLayout{{
-    {"Label1",
-     CaptionLabel,
-     {40, 16, 366, 16},
-     "設定を選択後、[ゲーム開始]ボタンを押してください",
-     Navy,
-     Ground,
-     Size,
-     true},
+    // name, kind, x, y, width, height, caption, text, background, font, bold, tab
+    {"Label1", CaptionLabel, {40, 16, 366, 16}, "設定を選択後、[ゲーム開始]ボタンを押してください", Navy, Ground, Size, true},
     {"Label4", CaptionLabel, {88, 56, 77, 16}, "制限時間：", Navy, Ground, Size, true},
     {"txtSeigen", TextBox, {176, 56, 113, 25}, "", Platform, Field, Size, false, 1},
     {"Label8", CaptionLabel, {296, 56, 133, 16}, "（0から50000まで）", Navy, Ground, Size, true},
-    {"Label5",
-     CaptionLabel,
-     {176, 88, 207, 16},
-     "（0のとき制限はなくなります）",
-     Navy,
-     Ground,
-     Size,
-     true},
+    {"Label5", CaptionLabel, {176, 88, 207, 16}, "（0のとき制限はなくなります）", Navy, Ground, Size, true},
     {"Label6", CaptionLabel, {57, 128, 108, 16}, "初期持ちセル：", BlueText, Ground, Size, true},
     {"txtShokibrue", TextBox, {176, 128, 113, 25}, "", Platform, Field, Size, false, 2},
     {"Label9", CaptionLabel, {296, 128, 115, 16}, "（0から100まで）", BlueText, Ground, Size, true},
-    {"Label7",
-     CaptionLabel,
-     {7, 160, 159, 16},
-     "手持ちセル増加時間：",
-     BlueText,
-     Ground,
-     Size,
-     true},
+    {"Label7", CaptionLabel, {7, 160, 159, 16}, "手持ちセル増加時間：", BlueText, Ground, Size, true},
     {"txtJikanbrue", TextBox, {176, 160, 113, 25}, "", Platform, Field, Size, false, 3},
-    {"Label10",
-     CaptionLabel,
-     {296, 160, 133, 16},
-     "（0から50000まで）",
-     BlueText,
-     Ground,
-     Size,
-     true},
-    {"Label2",
-     CaptionLabel,
-     {176, 192, 188, 16},
-     "（0のとき増えなくなります）",
-     BlueText,
-     Ground,
-     Size,
-     true},
-    {"Label11",
-     CaptionLabel,
-     {23, 216, 142, 16},
-     "手持ちセル増加量：",
-     BlueText,
-     Ground,
-     Size,
-     true},
+    {"Label10", CaptionLabel, {296, 160, 133, 16}, "（0から50000まで）", BlueText, Ground, Size, true},
+    {"Label2", CaptionLabel, {176, 192, 188, 16}, "（0のとき増えなくなります）", BlueText, Ground, Size, true},
+    {"Label11", CaptionLabel, {23, 216, 142, 16}, "手持ちセル増加量：", BlueText, Ground, Size, true},
     {"txtRyoubrue", TextBox, {176, 216, 113, 25}, "", Platform, Field, Size, false, 4},
-    {"Label12",
-     CaptionLabel,
-     {296, 216, 115, 16},
-     "（1から100まで）",
-     BlueText,
-     Ground,
-     Size,
-     true},
+    {"Label12", CaptionLabel, {296, 216, 115, 16}, "（1から100まで）", BlueText, Ground, Size, true},
     {"Label3", CaptionLabel, {71, 264, 94, 16}, "赤の初期量：", RedText, Ground, Size, true},
     {"cboShokired", List, {176, 264, 113, 24}, "", Platform, Field, Size, false, 5},
-    {"Label13",
-     CaptionLabel,
-     {24, 296, 141, 16},
-     "赤増加までの時間：",
-     RedText,
-     Ground,
-     Size,
-     true},
+    {"Label13", CaptionLabel, {24, 296, 141, 16}, "赤増加までの時間：", RedText, Ground, Size, true},
     {"txtJikanred", TextBox, {176, 296, 113, 25}, "", Platform, Field, Size, false, 6},
-    {"Label14",
-     CaptionLabel,
-     {296, 296, 133, 16},
-     "（0から50000まで）",
-     RedText,
-     Ground,
-     Size,
-     true},
-    {"Label15",
-     CaptionLabel,
-     {176, 328, 188, 16},
-     "（0のとき増えなくなります）",
-     RedText,
-     Ground,
-     Size,
-     true},
+    {"Label14", CaptionLabel, {296, 296, 133, 16}, "（0から50000まで）", RedText, Ground, Size, true},
+    {"Label15", CaptionLabel, {176, 328, 188, 16}, "（0のとき増えなくなります）", RedText, Ground, Size, true},
     {"Label16", CaptionLabel, {88, 352, 77, 16}, "赤増加量：", RedText, Ground, Size, true},
     {"cboRyoured", List, {176, 352, 113, 24}, "", Platform, Field, Size, false, 7},
     {"cmdStart", Button, {32, 400, 161, 33}, "ゲーム開始(&S)", Platform, ButtonFace, Size, true, 8},
     {"cmdEnd", Button, {240, 400, 161, 33}, "終了する(&E)", Platform, ButtonFace, Size, true, 9},
 }};
+// clang-format on
+
+const char* ControlNameOf(SettingsInput input) {
+    switch (input) {
+    case SettingsInput::txtSeigen:
+        return "txtSeigen";
+    case SettingsInput::txtShokibrue:
+        return "txtShokibrue";
+    case SettingsInput::txtJikanbrue:
+        return "txtJikanbrue";
+    case SettingsInput::txtRyoubrue:
+        return "txtRyoubrue";
+    case SettingsInput::cboShokired:
+        return "cboShokired";
+    case SettingsInput::txtJikanred:
+        return "txtJikanred";
+    case SettingsInput::cboRyoured:
+        return "cboRyoured";
+    }
+    assert(false && "an input without a control");
+    return "";
+}
+
+const std::array<const char*, LevelCount> LevelTexts{"とても少ない", "少ない", "少し少ない", "普通",
+                                                     "少し多い",     "多い",   "とても多い"};
 
 } // namespace kelvoran

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/MatchSettings.h"
 #include "widgets/Layout.h"
 
 #include <array>
@@ -8,5 +9,11 @@ namespace kelvoran {
 
 // Every control of the settings screen, as it was laid out.
 extern const std::array<ControlSpec, 25> SettingsScreenLayout;
+
+// The control that shows a field of the match settings.
+const char* ControlNameOf(SettingsInput input);
+
+// The entries of the two level lists, from the fewest red cells to the most.
+extern const std::array<const char*, LevelCount> LevelTexts;
 
 } // namespace kelvoran

@@ -22,8 +22,8 @@ public:
     }
     void Refresh() override { Log.push_back("refresh"); }
     void RunningChanged(bool running) override { Log.push_back(running ? "running" : "paused"); }
-    void AnnounceEnd(const EndAnnouncement& announcement) override {
-        Announced.push_back(announcement);
+    void AnnounceEnd(MatchOutcome outcome) override {
+        Announced.push_back(outcome);
         Log.push_back("box");
         if (WhileAnnouncing) {
             WhileAnnouncing();
@@ -31,7 +31,7 @@ public:
     }
 
     std::vector<std::string> Log;
-    std::vector<EndAnnouncement> Announced;
+    std::vector<MatchOutcome> Announced;
     std::function<void()> WhileAnnouncing;
 };
 
@@ -76,6 +76,31 @@ private:
     bool scripted_ = false;
     SeededRandom fallback_{20261220};
 };
+
+// Puts a match where a test wants it through the load button's own operation: the board's
+// current layer as it stands, the match's settings, and these counters. Like a load, it
+// pauses the match and counts the board's blue and red cells.
+inline void LoadPosition(Match& match, const SavedCounters& counters) {
+    SavedGame game;
+    const Board& board = match.CurrentBoard();
+    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
+        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
+            game.Digits[static_cast<std::size_t>(row * Board::BoardWidth + column)] =
+                static_cast<std::int8_t>(board.Cell(board.CurLayer(), column, row));
+        }
+    }
+    game.Settings = match.Settings();
+    game.Counters = counters;
+    match.LoadSavedGame(game);
+}
+
+// The same with the counters as they stand but one.
+template <typename Change>
+void ChangeCounters(Match& match, Change change) {
+    SavedCounters counters = match.CountersToSave();
+    change(counters);
+    LoadPosition(match, counters);
+}
 
 // A 2 x 2 block with its top-left place at (column, row): red alone, it is a still life.
 inline std::vector<Place> Block(std::int32_t column, std::int32_t row) {

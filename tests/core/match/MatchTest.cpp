@@ -59,6 +59,17 @@ TEST(SprinkleTest, PlacementsFollowTheLevelTable) {
     }
 }
 
+// A sprinkle of one place off the diagonal: its first draw is the column, its second the row.
+TEST_F(MatchTest, SprinkleDrawsTheColumnBeforeTheRow) {
+    Start(MatchSettings{0, 0, 0, 0, 0, 1, 0});
+    Put({});
+    random.Sprinkles.push_back({{3, 40}});
+    match.SpawnRed();
+    EXPECT_EQ(At(3, 40), CellRed);
+    EXPECT_EQ(At(40, 3), CellEmpty);
+    EXPECT_EQ(match.Counters().RedCount, 1);
+}
+
 TEST(SprinkleTest, LevelOutsideTheTableCountsAsTheNearest) {
     EXPECT_EQ(SprinklePlacements(-1), 126);
     EXPECT_EQ(SprinklePlacements(INT32_MIN), 126);
@@ -73,9 +84,9 @@ TEST_F(MatchTest, FirstMatchOfTheProgramRunsOnZeroSettings) {
     EXPECT_EQ(random.Draws, 2 * 126); // level 0, a column and a row per placement
     EXPECT_FALSE(match.Running());
     EXPECT_EQ(match.Counters().HandCells, 0);
-    EXPECT_FALSE(match.Shown(CounterGroup::TimeLimit));
-    EXPECT_FALSE(match.Shown(CounterGroup::CellGain));
-    EXPECT_FALSE(match.Shown(CounterGroup::RedGain));
+    EXPECT_FALSE(match.Features().InForce(MatchFeature::TimeLimit));
+    EXPECT_FALSE(match.Features().InForce(MatchFeature::CellGain));
+    EXPECT_FALSE(match.Features().InForce(MatchFeature::RedGain));
     EXPECT_TRUE(state.RedSeeded);
 }
 
@@ -98,57 +109,61 @@ TEST_F(MatchTest, NewMatchShowsTheFirstGenerationPausedWithClocksAtZero) {
               (std::vector<std::string>{"clear", "paused", "generation 1", "refresh", "refresh"}));
 }
 
-TEST_F(MatchTest, CaptionsFollowTheSettings) {
-    Start(DefaultSettings);
-    EXPECT_EQ(match.Caption(CounterLabel::lblSeigen), "/ 1000");
-    EXPECT_EQ(match.Caption(CounterLabel::lblShokibrue), "30");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanbrue2), "/ 100");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoubrue), "(5)");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanred2), "/ 200");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoured), "(LV 1)");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikan), "0");
-    EXPECT_EQ(match.Caption(CounterLabel::lblSeibutured), "4");
-    EXPECT_TRUE(match.Shown(CounterGroup::TimeLimit));
-    EXPECT_TRUE(match.Shown(CounterGroup::CellGain));
-    EXPECT_TRUE(match.Shown(CounterGroup::RedGain));
+TEST_F(MatchTest, BeforeTheFirstSetUpEveryFeatureIsInForceWithoutNumbers) {
+    // As the game screen is designed: every label shown, with the captions it was drawn with.
+    EXPECT_EQ(match.Features(), MatchFeatures{});
+    for (const MatchFeature feature :
+         {MatchFeature::TimeLimit, MatchFeature::CellGain, MatchFeature::RedGain}) {
+        EXPECT_TRUE(match.Features().InForce(feature));
+    }
+    EXPECT_FALSE(match.Features().TimeLimit || match.Features().CellGain ||
+                 match.Features().RedGain);
 }
 
-TEST_F(MatchTest, HiddenGroupsKeepTheirCaptions) {
+TEST_F(MatchTest, FeaturesFollowTheSettings) {
+    Start(DefaultSettings);
+    MatchFeatures expected;
+    expected.TimeLimit = 1000;
+    expected.CellGain = MatchFeatures::Gain{100, 5};
+    expected.RedGain = MatchFeatures::Gain{200, 0};
+    EXPECT_EQ(match.Features(), expected);
+    EXPECT_EQ(match.Counters(), (MatchCounters{0, 0, 4, 30, 0, 0}));
+}
+
+TEST_F(MatchTest, FeaturesSwitchedOffKeepTheNumbersTheyLastHad) {
     Start(MatchSettings{});
-    EXPECT_EQ(match.Caption(CounterLabel::lblSeigen), "/ 50000");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanbrue2), "/ 50000");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoubrue), "（100）");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanred2), "/ 50000");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoured), "（LV 1）");
+    EXPECT_EQ(match.Features().TimeLimit, std::nullopt);
+    EXPECT_EQ(match.Features().CellGain, std::nullopt);
+    EXPECT_EQ(match.Features().RedGain, std::nullopt);
 
     state.MatchSettings = DefaultSettings;
     match.ResetCounters();
     state.MatchSettings = MatchSettings{};
     match.ResetCounters();
-    EXPECT_FALSE(match.Shown(CounterGroup::CellGain));
-    EXPECT_EQ(match.Caption(CounterLabel::lblSeigen), "/ 1000");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoubrue), "(5)");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoured), "(LV 1)");
+    const MatchFeatures& features = match.Features();
+    EXPECT_FALSE(features.TimeLimitOn || features.CellGainOn || features.RedGainOn);
+    EXPECT_EQ(features.TimeLimit, 1000);
+    EXPECT_EQ(features.CellGain, (MatchFeatures::Gain{100, 5}));
+    EXPECT_EQ(features.RedGain, (MatchFeatures::Gain{200, 0}));
 }
 
-TEST_F(MatchTest, ReinforcementLevelIsShownOneUpAndClampedToTheTable) {
-    const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "(LV 1)"}, {6, "(LV 7)"}, {-3, "(LV 1)"}, {9, "(LV 7)"}, {INT32_MAX, "(LV 7)"}};
-    for (const auto& [level, caption] : cases) {
+TEST_F(MatchTest, ReinforcementLevelIsTheOneTheSprinklesHave) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 0}, {6, 6}, {-3, 0}, {9, 6}, {INT32_MAX, 6}};
+    for (const auto& [level, used] : cases) {
         state.MatchSettings = MatchSettings{0, 0, 0, 0, 0, 1, level};
         match.ResetCounters();
-        EXPECT_EQ(match.Caption(CounterLabel::lblRyoured), caption) << level;
+        EXPECT_EQ(match.Features().RedGain, (MatchFeatures::Gain{1, used})) << level;
     }
 }
 
-TEST_F(MatchTest, ExtremeSettingsAreShownAsTheyStand) {
+TEST_F(MatchTest, ExtremeSettingsAreTakenAsTheyStand) {
     state.MatchSettings = MatchSettings{INT32_MIN, INT32_MAX, -5, INT32_MIN, 0, INT32_MAX, 0};
     match.ResetCounters();
-    EXPECT_EQ(match.Caption(CounterLabel::lblSeigen), "/ -2147483648");
-    EXPECT_EQ(match.Caption(CounterLabel::lblShokibrue), "2147483647");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanbrue2), "/ -5");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoubrue), "(-2147483648)");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanred2), "/ 2147483647");
+    EXPECT_EQ(match.Features().TimeLimit, INT32_MIN);
+    EXPECT_EQ(match.Counters().HandCells, INT32_MAX);
+    EXPECT_EQ(match.Features().CellGain, (MatchFeatures::Gain{-5, INT32_MIN}));
+    EXPECT_EQ(match.Features().RedGain, (MatchFeatures::Gain{INT32_MAX, 0}));
 }
 
 // With a period P, a gain comes at the start of steps P + 1, 2P + 1, ...
@@ -193,16 +208,31 @@ TEST_F(MatchTest, HiddenFeaturesNeitherCountNorFire) {
     EXPECT_EQ(random.Reseeds, 0); // the red test comes round each step and SpawnRed declines
 }
 
-TEST_F(MatchTest, ClockRestoredAtOrAboveItsPeriodFiresAtTheNextStep) {
-    Start(MatchSettings{0, 0, 10, 2, 0, 10, 0});
-    match.Counters().CellGainClock = 10;
-    match.Counters().RedGainClock = 500;
-    random.Sprinkles.push_back(Block(10, 10));
+// A saved game can bring a clock at or past its period: the gain comes at the next step and
+// the clock starts again from 0, however far past it was.
+TEST_F(MatchTest, ClockRestoredAtOrAboveItsPeriodFiresAtTheNextStepAndStartsAgain) {
+    for (const std::int64_t clock : {10, 11, 25, 500}) {
+        Start(MatchSettings{0, 0, 10, 2, 0, 10, 0});
+        LoadPosition(match, SavedCounters{0, 0, clock, clock});
+        random.Sprinkles.push_back(Block(10, 10));
+        match.StepGeneration();
+        EXPECT_EQ(match.Counters().HandCells, 2) << clock;
+        EXPECT_EQ(match.Counters().CellGainClock, 1) << clock;
+        EXPECT_EQ(match.Counters().RedGainClock, 1) << clock;
+        EXPECT_EQ(random.Reseeds, 1) << clock;
+    }
+}
+
+// Only the hand-cell gain looks at its switch: the red clock comes round whether or not
+// reinforcement is on, and SpawnRed declines when it is off.
+TEST_F(MatchTest, RedClockRestoredWithReinforcementOffIsSetBackAndStaysAtZero) {
+    Start(MatchSettings{0, 0, 0, 2, 0, 0, 0});
+    LoadPosition(match, SavedCounters{0, 0, 7, 5});
     match.StepGeneration();
-    EXPECT_EQ(match.Counters().HandCells, 2);
-    EXPECT_EQ(match.Counters().CellGainClock, 1);
-    EXPECT_EQ(match.Counters().RedGainClock, 1);
-    EXPECT_EQ(random.Reseeds, 1);
+    EXPECT_EQ(match.Counters().RedGainClock, 0);
+    EXPECT_EQ(match.Counters().CellGainClock, 7); // off: neither fires nor counts
+    EXPECT_EQ(match.Counters().HandCells, 0);
+    EXPECT_EQ(random.Reseeds, 0);
 }
 
 // The centre of a solid 3 x 3 red square has eight red neighbours: only the late rule keeps
@@ -223,7 +253,7 @@ TEST_F(MatchTest, LateRuleHoldsFromTheStepThatBeginsPastTheLimit) {
                 state.Board.SetCell(state.Board.CurLayer(), col, r, CellRed);
             }
         }
-        match.Counters().Generation = c.generation;
+        LoadPosition(match, SavedCounters{c.generation, 0, 0, 0});
         match.StepGeneration();
         EXPECT_EQ(At(21, 21), c.centre) << c.timeLimit << " at " << c.generation;
     }
@@ -308,13 +338,18 @@ TEST_F(MatchTest, SpawnRedDeclinesOnceSeededWhileReinforcementIsOff) {
 }
 
 TEST_F(MatchTest, CheckMatchEndAnnouncesOnlyNoRedOrAWholeBoardOfRed) {
-    const std::pair<std::int64_t, std::vector<EndAnnouncement>> cases[] = {
-        {0, {WinAnnouncement}}, {1, {}}, {2499, {}}, {2500, {LossAnnouncement}}, {2501, {}}};
+    const std::pair<std::int32_t, std::vector<MatchOutcome>> cases[] = {
+        {0, {MatchOutcome::Won}}, {1, {}}, {2499, {}}, {2500, {MatchOutcome::Lost}}};
     for (const auto& [red, announced] : cases) {
         Start(DefaultSettings);
+        Put({});
+        for (std::int32_t place = 0; place < red; ++place) {
+            state.Board.SetCell(state.Board.CurLayer(), place % 50, place / 50, CellRed);
+        }
+        LoadPosition(match, match.CountersToSave()); // counts the board as a load does
+        ASSERT_EQ(match.Counters().RedCount, red);
         view.Announced.clear();
         random.Sprinkles.push_back(Block(10, 10));
-        match.Counters().RedCount = red;
         match.CheckMatchEnd();
         EXPECT_EQ(view.Announced, announced) << red;
     }
@@ -331,7 +366,7 @@ TEST_F(MatchTest, WonMatchIsAnnouncedAndReplacedByANewPausedOne) {
     };
     match.TimerTick();
 
-    EXPECT_EQ(view.Announced, std::vector<EndAnnouncement>{WinAnnouncement});
+    EXPECT_EQ(view.Announced, std::vector<MatchOutcome>{MatchOutcome::Won});
     EXPECT_TRUE(sawLastGeneration);
     EXPECT_FALSE(match.Running());
     EXPECT_EQ(match.Counters(), (MatchCounters{0, 0, 4, 30, 0, 0}));
@@ -343,7 +378,7 @@ TEST_F(MatchTest, BoardFullOfRedIsEmptiedUnlessLateAndThenLost) {
         Start(MatchSettings{late ? 5 : 0, 0, 0, 0, 0, 0, 0});
         view.Announced.clear();
         state.Board.FillLayer(state.Board.CurLayer(), CellRed);
-        match.Counters().Generation = 10;
+        LoadPosition(match, SavedCounters{10, 0, 0, 0});
         random.Sprinkles.push_back(Block(10, 10));
         bool countsAtBox = false;
         view.WhileAnnouncing = [&] {
@@ -351,7 +386,7 @@ TEST_F(MatchTest, BoardFullOfRedIsEmptiedUnlessLateAndThenLost) {
         };
         match.StepGeneration();
         EXPECT_EQ(view.Announced,
-                  std::vector<EndAnnouncement>{late ? LossAnnouncement : WinAnnouncement});
+                  std::vector<MatchOutcome>{late ? MatchOutcome::Lost : MatchOutcome::Won});
         EXPECT_TRUE(countsAtBox);
     }
 }
@@ -363,7 +398,7 @@ TEST_F(MatchTest, NewMatchWithoutRedIsWonAgainUntilOneHasRed) {
     random.Sprinkles.push_back(Block(20, 20));
     match.NewMatch();
 
-    EXPECT_EQ(view.Announced, (std::vector<EndAnnouncement>{WinAnnouncement, WinAnnouncement}));
+    EXPECT_EQ(view.Announced, (std::vector<MatchOutcome>{MatchOutcome::Won, MatchOutcome::Won}));
     EXPECT_EQ(random.Reseeds, 3);
     EXPECT_EQ(At(20, 20), CellRed);
     EXPECT_EQ(match.Counters(), (MatchCounters{0, 0, 4, 30, 0, 0}));
@@ -439,8 +474,8 @@ TEST_F(MatchTest, PressThatMayNotPlaceOnlyPauses) {
         for (const auto& [place, code] : c.board) {
             board.SetCell(board.CurLayer(), place.Column, place.Row, code);
         }
+        LoadPosition(match, SavedCounters{0, c.stock, 0, 0});
         const Board before = board;
-        match.Counters().HandCells = c.stock;
         match.StartPause();
         view.Log.clear();
 

@@ -118,15 +118,11 @@ TEST_F(SavedMatchTest, TakesTheSettingsAndTheSavedCountersNotThoseOfTheSettings)
     EXPECT_EQ(counters.HandCells, 35);
     EXPECT_EQ(counters.CellGainClock, 52);
     EXPECT_EQ(counters.RedGainClock, 199);
-    EXPECT_EQ(match.Caption(CounterLabel::lblSeigen), "/ 1000");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanbrue2), "/ 100");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoubrue), "(5)");
-    EXPECT_EQ(match.Caption(CounterLabel::lblJikanred2), "/ 200");
-    EXPECT_EQ(match.Caption(CounterLabel::lblRyoured), "(LV 7)");
-    for (const CounterGroup group :
-         {CounterGroup::TimeLimit, CounterGroup::CellGain, CounterGroup::RedGain}) {
-        EXPECT_TRUE(match.Shown(group));
-    }
+    MatchFeatures features;
+    features.TimeLimit = 1000;
+    features.CellGain = MatchFeatures::Gain{100, 5};
+    features.RedGain = MatchFeatures::Gain{200, 6};
+    EXPECT_EQ(match.Features(), features);
 }
 
 TEST_F(SavedMatchTest, LeavesTheMatchPausedAndShowsItLast) {
@@ -170,10 +166,9 @@ TEST_F(SavedMatchTest, ALoadedMatchGoesOnFromTheSavedClocks) {
 
 TEST_F(SavedMatchTest, SavingThenLoadingGivesBackTheMatch) {
     state.MatchSettings = MatchSettings{500, 12, 9, 3, 2, 40, 1};
-    match.ResetCounters();
-    match.Counters() = MatchCounters{77, 5, 4, 12, 8, 6};
     state.Board.SetCell(state.Board.CurLayer(), 30, 40, CellPending);
     state.Board.SetCell(state.Board.CurLayer(), 31, 40, CellBlue);
+    LoadPosition(match, SavedCounters{77, 12, 8, 6});
 
     EXPECT_EQ(match.CountersToSave(), (SavedCounters{77, 12, 8, 6}));
     const std::string text =

@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
 namespace kelvoran {
 namespace {
 
@@ -85,6 +90,76 @@ TEST_F(GameScreenCommandsTest, FeaturesSetToZeroHideTheirGroupsOnly) {
     EXPECT_EQ(Caption("lblRyoubrue"), "（100）");
 }
 
+// Which labels belong to which feature: each group is hidden alone when its setting alone is
+// 0, and every other label stays shown.
+TEST_F(GameScreenCommandsTest, EachFeatureHidesExactlyItsOwnGroup) {
+    const std::vector<const char*> timeLimit{"lblSeigen"};
+    const std::vector<const char*> cellGain{"lblJikanbrue", "lblJikanbrue2", "lblJikanbrue3",
+                                            "lblJikanbrue4", "lblRyoubrue"};
+    const std::vector<const char*> redGain{"lblJikanred", "lblJikanred2", "lblJikanred3",
+                                           "lblRyoured"};
+    const struct {
+        MatchSettings Settings;
+        std::vector<const char*> Hidden;
+    } cases[] = {
+        {{0, 30, 100, 5, 5, 200, 0}, timeLimit},
+        {{1000, 30, 0, 5, 5, 200, 0}, cellGain},
+        {{1000, 30, 100, 5, 5, 0, 0}, redGain},
+    };
+    for (const auto& c : cases) {
+        Open(c.Settings);
+        for (const QLabel* label : screen->findChildren<QLabel*>()) {
+            const std::string name = label->objectName().toStdString();
+            const bool hidden = std::find(c.Hidden.begin(), c.Hidden.end(), name) != c.Hidden.end();
+            EXPECT_EQ(label->isVisible(), !hidden)
+                << name << " with " << c.Hidden.front() << " off";
+        }
+    }
+}
+
+// A hidden label keeps its caption: the design's until its feature is first in force, then
+// the last one it was given.
+TEST_F(GameScreenCommandsTest, HiddenGroupsKeepTheirCaptions) {
+    Open(MatchSettings{});
+    EXPECT_EQ(Caption("lblSeigen"), "/ 50000");
+    EXPECT_EQ(Caption("lblJikanbrue2"), "/ 50000");
+    EXPECT_EQ(Caption("lblRyoubrue"), "（100）");
+    EXPECT_EQ(Caption("lblJikanred2"), "/ 50000");
+    EXPECT_EQ(Caption("lblRyoured"), "（LV 1）");
+
+    state.MatchSettings = DefaultSettings;
+    Click("cmdRetry");
+    state.MatchSettings = MatchSettings{};
+    Click("cmdRetry");
+    EXPECT_FALSE(Find<QLabel>("lblRyoubrue")->isVisible());
+    EXPECT_EQ(Caption("lblSeigen"), "/ 1000");
+    EXPECT_EQ(Caption("lblJikanbrue2"), "/ 100");
+    EXPECT_EQ(Caption("lblRyoubrue"), "(5)");
+    EXPECT_EQ(Caption("lblJikanred2"), "/ 200");
+    EXPECT_EQ(Caption("lblRyoured"), "(LV 1)");
+}
+
+TEST_F(GameScreenCommandsTest, ReinforcementLevelIsShownOneUpAndClampedToTheTable) {
+    Open();
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "(LV 1)"}, {6, "(LV 7)"}, {-3, "(LV 1)"}, {9, "(LV 7)"}, {INT32_MAX, "(LV 7)"}};
+    for (const auto& [level, caption] : cases) {
+        state.MatchSettings = MatchSettings{0, 0, 0, 0, 0, 1, level};
+        random.Sprinkles.push_back(Block(10, 10));
+        Click("cmdRetry");
+        EXPECT_EQ(Caption("lblRyoured"), caption) << level;
+    }
+}
+
+TEST_F(GameScreenCommandsTest, ExtremeSettingsAreShownAsTheyStand) {
+    Open(MatchSettings{INT32_MIN, INT32_MAX, -5, INT32_MIN, 0, INT32_MAX, 0});
+    EXPECT_EQ(Caption("lblSeigen"), "/ -2147483648");
+    EXPECT_EQ(Caption("lblShokibrue"), "2147483647");
+    EXPECT_EQ(Caption("lblJikanbrue2"), "/ -5");
+    EXPECT_EQ(Caption("lblRyoubrue"), "(-2147483648)");
+    EXPECT_EQ(Caption("lblJikanred2"), "/ 2147483647");
+}
+
 TEST_F(GameScreenCommandsTest, StartPauseFlipsTheTimer) {
     Open();
     Click("cmdStart");
@@ -119,9 +194,10 @@ TEST_F(GameScreenCommandsTest, TimerStepsTheMatchWhileRunning) {
 
 TEST_F(GameScreenCommandsTest, RetryWhileRunningSetsUpANewPausedMatch) {
     Open(DefaultSettings);
+    LoadPosition(CurrentMatch(), SavedCounters{0, 3, 0, 0});
     Click("cmdStart");
     Click("cmdOkuri");
-    CurrentMatch().Counters().HandCells = 3;
+    ASSERT_EQ(Caption("lblShokibrue"), "3");
     random.Sprinkles.push_back(Block(30, 30));
     Click("cmdRetry");
     EXPECT_FALSE(Running());
@@ -234,8 +310,8 @@ TEST_F(GameScreenCommandsTest, WonMatchShowsTheClearBoxThenANewPausedMatch) {
 
 TEST_F(GameScreenCommandsTest, BoardFilledWithRedShowsTheGameOverBox) {
     Open(MatchSettings{1, 0, 0, 0, 0, 0, 0});
-    CurrentMatch().Counters().Generation = 5;
     state.Board.FillLayer(state.Board.CurLayer(), CellRed);
+    LoadPosition(CurrentMatch(), SavedCounters{5, 0, 0, 0});
     QString redAtBox;
     messages.WhileShown = [&] { redAtBox = Caption("lblSeibutured"); };
     Click("cmdOkuri");

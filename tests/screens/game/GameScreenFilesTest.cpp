@@ -141,7 +141,7 @@ TEST_F(GameScreenFilesTest, CancellingEitherDialogChangesNothingButThePause) {
 
 TEST_F(GameScreenFilesTest, SaveWritesTheMatchOverTheWholeOfAnOldFile) {
     Put({{{6, 1}, CellBlue}, {{7, 1}, CellBlue}, {{23, 1}, CellPending}, {{0, 49}, CellRed}});
-    CurrentMatch().Counters() = MatchCounters{152, 9, 1, 35, 52, 152};
+    LoadPosition(CurrentMatch(), SavedCounters{152, 35, 52, 152});
     const std::filesystem::path path = folder / "match.dat";
     TestFolder::Put(path, std::string(5000, 'x'));
     Click("cmdStart");
@@ -244,7 +244,7 @@ TEST_F(GameScreenFilesTest, ASaveOfWhichTheSystemTakesNothingFailsAndSaysSo) {
 }
 
 TEST_F(GameScreenFilesTest, ACounterTooLargeToBeReadBackIsNotSaved) {
-    CurrentMatch().Counters().HandCells = std::int64_t{1} << 31;
+    LoadPosition(CurrentMatch(), SavedCounters{0, std::int64_t{1} << 31, 0, 0});
     const std::filesystem::path path = folder / "old.dat";
     TestFolder::Put(path, "an earlier save");
 
@@ -434,8 +434,7 @@ TEST_F(GameScreenFilesTest, AFileThatFailsOnlyToCloseAfterItWasReadLoads) {
 TEST_F(GameScreenFilesTest, WhatIsSavedLoadsBackAsItWas) {
     Put({{{6, 1}, CellBlue}, {{23, 1}, CellPending}, {{10, 10}, CellRed}, {{49, 49}, CellRed}});
     state.MatchSettings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
-    CurrentMatch().ResetCounters();
-    CurrentMatch().Counters() = MatchCounters{61, 1, 2, 17, 1, 61};
+    LoadPosition(CurrentMatch(), SavedCounters{61, 17, 1, 61});
     Choose("cmdSave", "round.dat");
     const Board saved = state.Board;
 

@@ -142,8 +142,8 @@ void Monkey::Take() {
         before_.Cells = state.Board;
         before_.Settings = state.MatchSettings;
         before_.Counters = game->CurrentMatch().Counters();
-        before_.CellGain = game->CurrentMatch().Shown(CounterGroup::CellGain);
-        before_.RedGain = game->CurrentMatch().Shown(CounterGroup::RedGain);
+        before_.CellGain = game->CurrentMatch().Features().CellGainOn;
+        before_.RedGain = game->CurrentMatch().Features().RedGainOn;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/monkey/Monkey.h"
 
+#include "settings/SettingsScreenLayout.h"
+
 #include "savegame/SavedGame.h"
 #include "screens/GameInvariants.h"
 #include "settings/SettingsScreen.h"
@@ -47,7 +49,7 @@ void Monkey::CheckSettingsBoxes(SettingsScreen& screen) {
             continue;
         }
         const QString text =
-            screen.findChild<QLineEdit*>(QString::fromUtf8(field.ControlName.data()))->text();
+            screen.findChild<QLineEdit*>(QString::fromUtf8(ControlNameOf(field.Input)))->text();
         const std::optional<double> value = StrictNumber(text.toStdString());
         const bool accepted = value && *value >= field.Lowest && *value <= field.Highest;
         if (!accepted && text.toStdString() != DecimalText(committed.*field.Member)) {

@@ -167,15 +167,32 @@ TEST(SettingsScreenLayoutTest, TableBuildsEveryControlAsDesigned) {
     }
 }
 
-TEST_F(SettingsScreenTest, ListsArePickOnlyWithTheSevenLevels) {
+TEST_F(SettingsScreenTest, ListsArePickOnlyWithTheSevenLevelsFromFewestToMost) {
+    const char* const levels[] = {"とても少ない", "少ない", "少し少ない", "普通",
+                                  "少し多い",     "多い",   "とても多い"};
     Open();
     for (const char* name : {"cboShokired", "cboRyoured"}) {
         const auto* list = Find<QComboBox>(name);
         EXPECT_FALSE(list->isEditable()) << name;
         ASSERT_EQ(list->count(), 7) << name;
         for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(list->itemText(i).toStdString(), LevelTexts[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(list->itemText(i), QString::fromUtf8(levels[i])) << name << " " << i;
         }
+    }
+}
+
+// Each field of the record is shown by its own control, in record order.
+TEST(SettingsScreenLayoutTest, EachFieldHasItsControl) {
+    const std::pair<SettingsInput, const char*> controls[] = {
+        {SettingsInput::txtSeigen, "txtSeigen"},
+        {SettingsInput::txtShokibrue, "txtShokibrue"},
+        {SettingsInput::txtJikanbrue, "txtJikanbrue"},
+        {SettingsInput::txtRyoubrue, "txtRyoubrue"},
+        {SettingsInput::cboShokired, "cboShokired"},
+        {SettingsInput::txtJikanred, "txtJikanred"},
+        {SettingsInput::cboRyoured, "cboRyoured"}};
+    for (const auto& [input, name] : controls) {
+        EXPECT_STREQ(ControlNameOf(input), name);
     }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "match/Match.h"
+#include "savegame/SavedGame.h"
+#include "savegame/WholeFile.h"
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+// A match saved to a file and a saved game read back from one: the one way the game and
+// kelvoran-cli do both. What goes wrong is said as data; each program words it for its user.
+
+namespace kelvoran {
+
+// A counter that a saved game could hold but the game could never load back: the reader
+// takes no number beyond 32 bits.
+struct CounterTooLarge {
+    std::int32_t Item; // the counter's item in the saved game
+    std::int64_t Value;
+};
+
+using SaveFailure = std::variant<CounterTooLarge, FileFailure>;
+
+// Writes the match as it stands, its current layer, its settings and its counters, to the
+// file at path, whole or not at all. Nothing is written when a counter is too large.
+[[nodiscard]] std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path,
+                                                       const Match& match,
+                                                       FileSystem& files = SystemFiles());
+
+using LoadFailure = std::variant<FileFailure, SavedGameFailure>;
+
+// The saved game at path, read whole and checked, or why it cannot be: the file could not be
+// read, or it is not a whole saved game. Nothing of a match changes here; the caller loads the
+// game into one only when it is whole.
+std::variant<SavedGame, LoadFailure> ReadSavedGameFile(const std::filesystem::path& path,
+                                                       FileSystem& files = SystemFiles());
+
+} // namespace kelvoran
