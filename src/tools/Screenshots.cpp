@@ -50,10 +50,6 @@ const Shape Glider{{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}};
 const Shape RPentomino{{{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}}};
 const Shape Line{{{0, 0}, {1, 0}, {2, 0}}};
 
-std::int32_t Wrapped(std::int32_t index, std::int32_t size) {
-    return (index % size + size) % size;
-}
-
 // Whether every cell of the shape fits at that place: empty, with no red cell within two
 // places, so that it may be placed and the shape has room to grow.
 bool Fits(const Board& board, const Shape& shape, Place at) {
@@ -61,9 +57,8 @@ bool Fits(const Board& board, const Shape& shape, Place at) {
     for (const Place cell : shape.Cells) {
         for (std::int32_t dr = -2; dr <= 2; ++dr) {
             for (std::int32_t dc = -2; dc <= 2; ++dc) {
-                const std::int32_t column =
-                    Wrapped(at.Column + cell.Column + dc, Board::BoardWidth);
-                const std::int32_t row = Wrapped(at.Row + cell.Row + dr, Board::BoardHeight);
+                const std::int32_t column = Board::WrapColumn(at.Column + cell.Column + dc);
+                const std::int32_t row = Board::WrapRow(at.Row + cell.Row + dr);
                 const CellCode code = board.Cell(layer, column, row);
                 if (code == CellRed || (dr == 0 && dc == 0 && code != CellEmpty)) {
                     return false;
@@ -78,8 +73,8 @@ bool Fits(const Board& board, const Shape& shape, Place at) {
 bool PressShape(GameScreen& screen, const Shape& shape, Place from) {
     const Board& board = screen.CurrentMatch().CurrentBoard();
     for (std::int32_t i = 0; i < Board::BoardWidth * Board::BoardHeight; ++i) {
-        const Place at{Wrapped(from.Column + i % Board::BoardWidth, Board::BoardWidth),
-                       Wrapped(from.Row + i / Board::BoardWidth, Board::BoardHeight)};
+        const Place at{Board::WrapColumn(from.Column + i % Board::BoardWidth),
+                       Board::WrapRow(from.Row + i / Board::BoardWidth)};
         if (at.Column + 3 >= Board::BoardWidth || at.Row + 3 >= Board::BoardHeight ||
             !Fits(board, shape, at)) {
             continue;

@@ -49,7 +49,8 @@ TEST_P(IconImageTest, IsMadeOfTheOriginalsRingsOnlyInNestedSquares) {
         << "every ring there is room for";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySide, IconImageTest, testing::ValuesIn(IconSides));
+INSTANTIATE_TEST_SUITE_P(EverySide, IconImageTest, testing::ValuesIn(IconSides),
+                         [](const auto& info) { return "Side" + std::to_string(info.param); });
 
 TEST(IconImagesTest, TheOriginalSizeIsTheWindowIconItself) {
     EXPECT_EQ(IconImage(32), WindowIconImage());

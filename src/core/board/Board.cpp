@@ -8,17 +8,6 @@ namespace kelvoran {
 
 namespace {
 
-// Wraps a coordinate that is at most one step outside 0 .. size - 1.
-std::int32_t Wrap(std::int32_t value, std::int32_t size) {
-    if (value < 0) {
-        return value + size;
-    }
-    if (value > size - 1) {
-        return value - size;
-    }
-    return value;
-}
-
 // How many bits are set in the rows of a layer, rowOf(row) giving each row's word. Counting
 // the bits of a word is one instruction only where the build may count on it, which
 // Debian's x86-64 does not, and a library call for every word costs more than the
@@ -100,10 +89,10 @@ std::int32_t Board::Count(std::int32_t layer, CellCode code) const {
 std::array<Place, 8> Board::Neighbours(std::int32_t column, std::int32_t row) {
     assert(column >= 0 && column < BoardWidth);
     assert(row >= 0 && row < BoardHeight);
-    const std::int32_t left = Wrap(column - 1, BoardWidth);
-    const std::int32_t right = Wrap(column + 1, BoardWidth);
-    const std::int32_t up = Wrap(row - 1, BoardHeight);
-    const std::int32_t down = Wrap(row + 1, BoardHeight);
+    const std::int32_t left = WrapColumn(column - 1);
+    const std::int32_t right = WrapColumn(column + 1);
+    const std::int32_t up = WrapRow(row - 1);
+    const std::int32_t down = WrapRow(row + 1);
     return {{{left, up},
              {column, up},
              {right, up},

@@ -104,6 +104,11 @@ public:
     // Fills every place of one layer with one code.
     void FillLayer(std::int32_t layer, CellCode code);
 
+    // A column or row any distance off the board, brought back onto it across the joined
+    // edges: -1 is the last column, BoardWidth the first.
+    static std::int32_t WrapColumn(std::int64_t column) { return Wrapped(column, BoardWidth); }
+    static std::int32_t WrapRow(std::int64_t row) { return Wrapped(row, BoardHeight); }
+
     // The eight neighbours of a place, wrapped around both edges, in reading order:
     // the row above from left to right, left, right, the row below from left to right.
     static std::array<Place, 8> Neighbours(std::int32_t column, std::int32_t row);
@@ -111,6 +116,10 @@ public:
     friend bool operator==(const Board&, const Board&) = default;
 
 private:
+    static std::int32_t Wrapped(std::int64_t index, std::int32_t size) {
+        return static_cast<std::int32_t>((index % size + size) % size);
+    }
+
     // Every access is checked: a place outside the board is a fault of the program.
     static RowBits Bit(std::int32_t column, std::int32_t row) {
         assert(column >= 0 && column < BoardWidth);

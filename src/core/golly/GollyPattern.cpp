@@ -289,16 +289,13 @@ GollyPatternReading ReadGollyPattern(std::string_view text) {
 }
 
 void PlacePattern(const GollyPattern& pattern, Place topLeft, Board& board) {
-    const auto wrap = [](std::int64_t value, std::int64_t size) {
-        return static_cast<std::int32_t>(((value % size) + size) % size);
-    };
     for (std::int32_t row = 0; row < pattern.Height; ++row) {
         for (std::int32_t column = 0; column < pattern.Width; ++column) {
             const CellCode code = pattern.At(column, row);
             if (code != CellEmpty) {
                 board.SetCell(board.CurLayer(),
-                              wrap(std::int64_t{topLeft.Column} + column, Board::BoardWidth),
-                              wrap(std::int64_t{topLeft.Row} + row, Board::BoardHeight), code);
+                              Board::WrapColumn(std::int64_t{topLeft.Column} + column),
+                              Board::WrapRow(std::int64_t{topLeft.Row} + row), code);
             }
         }
     }

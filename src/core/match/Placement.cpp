@@ -23,16 +23,6 @@ std::optional<std::int32_t> PlaceAt(float position, std::int32_t places) {
     return place;
 }
 
-std::int32_t Wrapped(std::int32_t index, std::int32_t size) {
-    if (index < 0) {
-        return index + size;
-    }
-    if (index > size - 1) {
-        return index - size;
-    }
-    return index;
-}
-
 } // namespace
 
 void Match::PressOnBoard(float x, float y) {
@@ -54,8 +44,8 @@ void Match::PressOnBoard(float x, float y) {
     // Nothing may be placed or taken back within one place of a red cell.
     for (std::int32_t dr = -1; dr <= 1; ++dr) {
         for (std::int32_t dc = -1; dc <= 1; ++dc) {
-            const std::int32_t c = Wrapped(*column + dc, Board::BoardWidth);
-            const std::int32_t r = Wrapped(*row + dr, Board::BoardHeight);
+            const std::int32_t c = Board::WrapColumn(*column + dc);
+            const std::int32_t r = Board::WrapRow(*row + dr);
             if (board.Cell(layer, c, r) == CellRed) {
                 return;
             }

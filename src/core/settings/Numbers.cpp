@@ -49,7 +49,7 @@ Character Peek(std::string_view text, std::size_t pos) {
     default:
         break;
     }
-    // U+FF0B "＋", U+FF0D "－", U+FF0E "．", U+FF10 .. U+FF19 "０" .. "９": EF BC 8B .. 99.
+    // U+FF0B (plus), U+FF0D (minus), U+FF0E (point), U+FF10 .. U+FF19 (digits): EF BC 8B .. 99.
     if (first == 0xEF && byte(1) == 0xBC) {
         const unsigned char third = byte(2);
         if (third >= 0x90 && third <= 0x99) {

@@ -13,7 +13,7 @@
 //
 // where a sign is "+" or "-", a digit "0" to "9", and a blank a space, a tab or an
 // ideographic space (U+3000). The full-width forms that a Japanese input method types,
-// "０" to "９", "＋", "－" and "．", count as their ASCII twins. There is no digit
+// U+FF10 to U+FF19, U+FF0B, U+FF0D and U+FF0E, count as their ASCII twins. There is no digit
 // grouping, no currency sign and no radix prefix. Because both readers share the form,
 // whenever StrictNumber accepts a text, LeadingNumber reads the same value from it.
 

@@ -109,6 +109,7 @@ TEST(BoardTest, FillLayerLeavesTheOtherLayerAlone) {
 }
 
 struct NeighbourCase {
+    const char* name;
     Place place;
     std::array<Place, 8> neighbours;
 };
@@ -125,21 +126,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Inside the board: no wrap.
         NeighbourCase{
+            "Inside",
             {10, 20},
             {{{9, 19}, {10, 19}, {11, 19}, {9, 20}, {11, 20}, {9, 21}, {10, 21}, {11, 21}}}},
         // The top-right corner: the row above is row 49, the column to the right column 0.
-        NeighbourCase{{49, 0},
+        NeighbourCase{"TopRightCorner",
+                      {49, 0},
                       {{{48, 49}, {49, 49}, {0, 49}, {48, 0}, {0, 0}, {48, 1}, {49, 1}, {0, 1}}}},
         // The top-left corner: both wraps at once.
-        NeighbourCase{{0, 0},
+        NeighbourCase{"TopLeftCorner",
+                      {0, 0},
                       {{{49, 49}, {0, 49}, {1, 49}, {49, 0}, {1, 0}, {49, 1}, {0, 1}, {1, 1}}}},
         // The bottom-right corner.
-        NeighbourCase{{49, 49},
+        NeighbourCase{"BottomRightCorner",
+                      {49, 49},
                       {{{48, 48}, {49, 48}, {0, 48}, {48, 49}, {0, 49}, {48, 0}, {49, 0}, {0, 0}}}},
         // The left edge, away from the corners.
         NeighbourCase{
+            "LeftEdge",
             {0, 25},
-            {{{49, 24}, {0, 24}, {1, 24}, {49, 25}, {1, 25}, {49, 26}, {0, 26}, {1, 26}}}}));
+            {{{49, 24}, {0, 24}, {1, 24}, {49, 25}, {1, 25}, {49, 26}, {0, 26}, {1, 26}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardTest, WrapBringsAnyColumnOrRowBackOntoTheBoard) {
+    const std::pair<std::int64_t, std::int32_t> cases[] = {
+        {0, 0},        {49, 49},  {-1, 49},
+        {50, 0},       {-50, 0},  {-51, 49},
+        {100, 0},      {123, 23}, {std::int64_t{INT32_MIN} - 1, 1},
+        {INT64_MAX, 7}};
+    for (const auto& [index, wrapped] : cases) {
+        EXPECT_EQ(Board::WrapColumn(index), wrapped) << index;
+        EXPECT_EQ(Board::WrapRow(index), wrapped) << index;
+    }
+}
 
 TEST(BoardTest, EveryPlaceHasEightDistinctNeighboursOtherThanItself) {
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {

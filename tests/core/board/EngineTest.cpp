@@ -52,7 +52,8 @@ TEST_P(EngineAgreesWithThePerCellRule, OnRandomBoards) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, EngineAgreesWithThePerCellRule, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Shards, EngineAgreesWithThePerCellRule, testing::Range(0, 10),
+                         [](const auto& info) { return "Shard" + std::to_string(info.param); });
 
 // Boards that stress the edges: whole rows and columns, the corners, a full board.
 TEST(EngineTest, AgreesOnFullRowsColumnsAndBoards) {

@@ -1,5 +1,7 @@
 #include "settings/Numbers.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LeadingCase{"1e-400", 0}, LeadingCase{"1" + std::string(400, '0'), Infinity},
                     LeadingCase{"0." + std::string(400, '0') + "1", 0},
                     LeadingCase{"1e99999999999999999999999", Infinity},
-                    LeadingCase{"0e99999999999999999999999", 0}));
+                    LeadingCase{"0e99999999999999999999999", 0}),
+    [](const auto& info) { return testnames::Numbered(info.index, info.param.text); });
 
 struct StrictCase {
     std::string text;
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StrictCase{"5.", 5}, StrictCase{"1e3", 1000}, StrictCase{"1E-2", 0.01},
                     StrictCase{"50000.5", 50000.5}, StrictCase{"00100", 100},
                     StrictCase{"１２．５", 12.5}, StrictCase{"－３", -3}, StrictCase{"＋３", 3},
-                    StrictCase{"　１　", 1}, StrictCase{"1e-400", 0}));
+                    StrictCase{"　１　", 1}, StrictCase{"1e-400", 0}),
+    [](const auto& info) { return testnames::Numbered(info.index, info.param.text); });
 
 class StrictNumberRejectsTest : public testing::TestWithParam<std::string> {};
 
@@ -85,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrictNumberRejectsTest,
                          testing::Values("", " ", "　", "-", "+", ".", "-.", "1e", "1e+", "e5",
                                          "1,000", "12a", "a12", "- 5", "1 2", "0x10", "inf", "nan",
                                          "1e400", "-1e400", "1.2.3", "$5", "5円", "１２ａ", "2,5",
-                                         std::string("1\0", 2), "1" + std::string(400, '0')));
+                                         std::string("1\0", 2), "1" + std::string(400, '0')),
+                         [](const auto& info) {
+                             return testnames::Numbered(info.index, info.param);
+                         });
 
 struct RoundCase {
     double value;
@@ -115,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{-2147483648.6, std::nullopt}, RoundCase{-2147483649.0, std::nullopt},
                     RoundCase{1e300, std::nullopt}, RoundCase{Infinity, std::nullopt},
                     RoundCase{-Infinity, std::nullopt},
-                    RoundCase{std::numeric_limits<double>::quiet_NaN(), std::nullopt}));
+                    RoundCase{std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
+    [](const auto& info) { return testnames::Numbered(info.index, info.param.value); });
 
 struct DecimalCase {
     std::int64_t value;
@@ -128,13 +136,13 @@ TEST_P(DecimalTextTest, WritesASignAndDigitsOnly) {
     EXPECT_EQ(DecimalText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DecimalTextTest,
-                         testing::Values(DecimalCase{0, "0"}, DecimalCase{25, "25"},
-                                         DecimalCase{100, "100"}, DecimalCase{-1, "-1"},
-                                         DecimalCase{50000, "50000"},
-                                         DecimalCase{Max32, "2147483647"},
-                                         DecimalCase{Min32, "-2147483648"},
-                                         DecimalCase{std::int64_t{Max32} + 1, "2147483648"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecimalTextTest,
+    testing::Values(DecimalCase{0, "0"}, DecimalCase{25, "25"}, DecimalCase{100, "100"},
+                    DecimalCase{-1, "-1"}, DecimalCase{50000, "50000"},
+                    DecimalCase{Max32, "2147483647"}, DecimalCase{Min32, "-2147483648"},
+                    DecimalCase{std::int64_t{Max32} + 1, "2147483648"}),
+    [](const auto& info) { return testnames::Numbered(info.index, info.param.text); });
 
 TEST(NumbersTest, DecimalTextReadsBackAsTheSameNumber) {
     for (const std::int32_t value : {Min32, -50000, -1, 0, 1, 1000, 50000, Max32}) {
