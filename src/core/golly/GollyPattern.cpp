@@ -8,6 +8,7 @@
 #include <climits>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace kelvoran {
 
@@ -154,16 +155,105 @@ std::optional<GollyPatternFailure> ReadHeader(std::string_view line, std::int32_
     return std::nullopt;
 }
 
-// Where the runs of the pattern have got to.
-struct RunPosition {
-    std::int64_t Column = 0;
-    std::int64_t Row = 0;
-    bool Counted = false;   // a run count has been read and waits for its cell
-    std::int64_t Count = 0; // that count
-};
-
 // A run count larger than this reaches beyond the board either way.
 constexpr std::int64_t LargestCount = 1'000'000;
+
+// The runs of a pattern's body, read into the pattern a line at a time: each run is a count
+// (1 when none is written) and a tag, a state, "$" for the end of a row or "!" for the end.
+class RunReader {
+public:
+    explicit RunReader(GollyPattern& pattern) : pattern_(pattern) {}
+
+    // Reads one line; true once the pattern has ended, or the first problem met.
+    std::variant<bool, GollyPatternFailure> ReadLine(std::string_view line, std::int32_t number) {
+        number_ = number;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == ' ' || c == '\t') {
+                continue;
+            }
+            if (c >= '0' && c <= '9') {
+                count_ = std::min(count_ * 10 + (c - '0'), LargestCount);
+                counted_ = true;
+                continue;
+            }
+            std::variant<bool, GollyPatternFailure> tagged = Tag(c, line.substr(i));
+            if (std::holds_alternative<GollyPatternFailure>(tagged) || std::get<bool>(tagged)) {
+                return tagged;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The tag that starts `rest`, with the count read before it.
+    std::variant<bool, GollyPatternFailure> Tag(char c, std::string_view rest) {
+        if (counted_ && count_ == 0) {
+            return Fail(GollyPatternProblem::BadRunCount, "0");
+        }
+        const bool counted = counted_;
+        const std::int64_t count = counted ? count_ : 1;
+        counted_ = false;
+        count_ = 0;
+        switch (c) {
+        case '!':
+            if (counted) {
+                return Fail(GollyPatternProblem::BadRunCount, "!");
+            }
+            return true;
+        case '$':
+            row_ += count;
+            column_ = 0;
+            return false;
+        case 'b':
+        case '.':
+            column_ += count;
+            return false;
+        case 'o':
+        case 'A':
+            return Put(CellBlue, count);
+        case 'B':
+            return Put(CellRed, count);
+        default:
+            return UnknownTag(c, rest);
+        }
+    }
+
+    std::variant<bool, GollyPatternFailure> Put(CellCode code, std::int64_t count) {
+        if (row_ >= pattern_.Height || column_ + count > pattern_.Width) {
+            return Fail(GollyPatternProblem::OutsideSize,
+                        std::to_string(pattern_.Width) + " x " + std::to_string(pattern_.Height));
+        }
+        for (std::int64_t n = 0; n < count; ++n) {
+            pattern_.Cells[static_cast<std::size_t>(row_ * pattern_.Width + column_ + n)] = code;
+        }
+        column_ += count;
+        return false;
+    }
+
+    // A state of a pattern with more states than the game has ("pA" and the like, or a
+    // letter of its own), or no tag at all.
+    GollyPatternFailure UnknownTag(char c, std::string_view rest) const {
+        if (c >= 'p' && c <= 'y' && rest.size() > 1 && rest[1] >= 'A' && rest[1] <= 'X') {
+            return Fail(GollyPatternProblem::UnknownState, std::string(rest.substr(0, 2)));
+        }
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            return Fail(GollyPatternProblem::UnknownState, std::string(rest.substr(0, 1)));
+        }
+        return Fail(GollyPatternProblem::UnexpectedCharacter, std::string(rest.substr(0, 1)));
+    }
+
+    GollyPatternFailure Fail(GollyPatternProblem problem, std::string what) const {
+        return GollyPatternFailure{problem, number_, std::move(what)};
+    }
+
+    GollyPattern& pattern_;
+    std::int32_t number_ = 0; // the line being read
+    std::int64_t column_ = 0;
+    std::int64_t row_ = 0;
+    bool counted_ = false;   // a run count has been read and waits for its tag
+    std::int64_t count_ = 0; // that count
+};
 
 } // namespace
 
@@ -216,73 +306,17 @@ GollyPatternReading ReadGollyPattern(std::string_view text) {
         return *failure;
     }
 
-    RunPosition at;
+    RunReader runs(pattern);
     while ((line = lines.Next())) {
         if (IsComment(*line)) {
             continue;
         }
-        const auto fail = [&](GollyPatternProblem problem, std::string what) {
-            return GollyPatternFailure{problem, lines.Number(), std::move(what)};
-        };
-        for (std::size_t i = 0; i < line->size(); ++i) {
-            const char c = (*line)[i];
-            if (c == ' ' || c == '\t') {
-                continue;
-            }
-            if (c >= '0' && c <= '9') {
-                at.Count = std::min(at.Count * 10 + (c - '0'), LargestCount);
-                at.Counted = true;
-                continue;
-            }
-            if (at.Counted && at.Count == 0) {
-                return fail(GollyPatternProblem::BadRunCount, "0");
-            }
-            const bool counted = at.Counted;
-            const std::int64_t count = counted ? at.Count : 1;
-            at.Counted = false;
-            at.Count = 0;
-            CellCode code = CellEmpty;
-            switch (c) {
-            case '!':
-                if (counted) {
-                    return fail(GollyPatternProblem::BadRunCount, "!");
-                }
-                return pattern;
-            case '$':
-                at.Row += count;
-                at.Column = 0;
-                continue;
-            case 'b':
-            case '.':
-                at.Column += count;
-                continue;
-            case 'o':
-            case 'A':
-                code = CellBlue;
-                break;
-            case 'B':
-                code = CellRed;
-                break;
-            default:
-                if (c >= 'p' && c <= 'y' && i + 1 < line->size() && (*line)[i + 1] >= 'A' &&
-                    (*line)[i + 1] <= 'X') {
-                    return fail(GollyPatternProblem::UnknownState, std::string(line->substr(i, 2)));
-                }
-                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-                    return fail(GollyPatternProblem::UnknownState, std::string(line->substr(i, 1)));
-                }
-                return fail(GollyPatternProblem::UnexpectedCharacter,
-                            std::string(line->substr(i, 1)));
-            }
-            if (at.Row >= pattern.Height || at.Column + count > pattern.Width) {
-                return fail(GollyPatternProblem::OutsideSize,
-                            std::to_string(pattern.Width) + " x " + std::to_string(pattern.Height));
-            }
-            for (std::int64_t n = 0; n < count; ++n) {
-                pattern.Cells[static_cast<std::size_t>(at.Row * pattern.Width + at.Column + n)] =
-                    code;
-            }
-            at.Column += count;
+        const std::variant<bool, GollyPatternFailure> read = runs.ReadLine(*line, lines.Number());
+        if (const auto* failure = std::get_if<GollyPatternFailure>(&read)) {
+            return *failure;
+        }
+        if (std::get<bool>(read)) {
+            return pattern;
         }
     }
     return GollyPatternFailure{GollyPatternProblem::NoEnd, 0, {}};

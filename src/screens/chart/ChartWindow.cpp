@@ -48,6 +48,104 @@ void ChartWindow::Follow() {
     }
 }
 
+namespace {
+
+// Where the chart's numbers fall in the window: generations across, counts upwards.
+class ChartScale {
+public:
+    ChartScale(QRect plot, std::int64_t first, std::int64_t right, std::int64_t top)
+        : plot_(plot), first_(first), right_(right), top_(top),
+          width_(static_cast<double>(std::max<std::int64_t>(right - first, 1))) {}
+
+    QRect Plot() const { return plot_; }
+    std::int64_t First() const { return first_; }
+    std::int64_t Right() const { return right_; }
+    std::int64_t Top() const { return top_; }
+
+    double X(std::int64_t generation) const {
+        return plot_.left() + (static_cast<double>(generation - first_) / width_) * plot_.width();
+    }
+    double Y(std::int64_t count) const {
+        return plot_.bottom() -
+               (static_cast<double>(count) / static_cast<double>(top_)) * plot_.height();
+    }
+
+private:
+    QRect plot_;
+    std::int64_t first_;
+    std::int64_t right_;
+    std::int64_t top_;
+    double width_;
+};
+
+void DrawAxes(QPainter& painter, const ChartScale& scale) {
+    const QRect plot = scale.Plot();
+    painter.setPen(Axis);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawText(QRect(0, plot.top() - 6, Margin - 4, 14), Qt::AlignRight,
+                     QString::number(scale.Top()));
+    painter.drawText(QRect(0, plot.bottom() - 7, Margin - 4, 14), Qt::AlignRight,
+                     QStringLiteral("0"));
+    painter.drawText(QRect(plot.left(), plot.bottom() + 4, 120, 16), Qt::AlignLeft,
+                     QString::number(scale.First()));
+    painter.drawText(QRect(plot.right() - 120, plot.bottom() + 4, 120, 16), Qt::AlignRight,
+                     QString::number(scale.Right()));
+}
+
+// The time limit: from the next generation on, red spreads where it is crowded.
+void DrawTimeLimit(QPainter& painter, const ChartScale& scale, std::int32_t timeLimit) {
+    if (timeLimit < scale.First()) {
+        return;
+    }
+    painter.setPen(QPen(LimitMark, 1, Qt::DashLine));
+    const double at = scale.X(std::int64_t{timeLimit} + 1);
+    painter.drawLine(QPointF(at, scale.Plot().top()), QPointF(at, scale.Plot().bottom()));
+}
+
+// The reinforcements, as ticks under the axis.
+void DrawReinforcements(QPainter& painter, const ChartScale& scale,
+                        const std::vector<MatchHistory::Span>& spans) {
+    painter.setPen(ReinforcementMark);
+    const int bottom = scale.Plot().bottom();
+    for (const MatchHistory::Span& span : spans) {
+        if (span.Reinforced) {
+            const double at = scale.X(span.First);
+            painter.drawLine(QPointF(at, bottom + 1), QPointF(at, bottom + 5));
+        }
+    }
+}
+
+// One colour's counts: the line through each span's last count, with the span's range behind
+// it.
+template <typename MinOf, typename MaxOf, typename LastOf>
+void DrawSeries(QPainter& painter, const ChartScale& scale,
+                const std::vector<MatchHistory::Span>& spans, const QColor& colour, MinOf minOf,
+                MaxOf maxOf, LastOf lastOf) {
+    QColor range = colour;
+    range.setAlpha(110);
+    painter.setPen(range);
+    QPainterPath line;
+    bool started = false;
+    for (const MatchHistory::Span& span : spans) {
+        const double at = scale.X(span.First + span.Count - 1);
+        if (minOf(span) != maxOf(span)) {
+            painter.drawLine(QPointF(at, scale.Y(minOf(span))), QPointF(at, scale.Y(maxOf(span))));
+        }
+        const QPointF point(at, scale.Y(lastOf(span)));
+        if (started) {
+            line.lineTo(point);
+        } else {
+            line.moveTo(point);
+            started = true;
+        }
+    }
+    painter.setPen(QPen(colour, 2));
+    painter.drawPath(line);
+}
+
+} // namespace
+
 void ChartWindow::paintEvent(QPaintEvent*) {
     const MatchHistory& history = match_.History();
     shownVersion_ = history.Version();
@@ -60,6 +158,8 @@ void ChartWindow::paintEvent(QPaintEvent*) {
         return;
     }
 
+    // The chart runs from the history's first generation to its last, or on to the time
+    // limit where that is still to come, and up to the largest count, at least 100.
     const std::vector<MatchHistory::Span>& spans = history.Spans();
     const std::int64_t first = spans.empty() ? 0 : spans.front().First;
     const std::int64_t last = spans.empty() ? 1 : spans.back().First + spans.back().Count - 1;
@@ -70,72 +170,19 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     const std::int32_t timeLimit = match_.Settings().TimeLimit;
     const bool limited = match_.Features().TimeLimitOn;
     const std::int64_t right = std::max(last, limited ? std::int64_t{timeLimit} + 1 : last);
-    const double width = static_cast<double>(std::max<std::int64_t>(right - first, 1));
-    const auto x = [&](std::int64_t generation) {
-        return plot.left() + (static_cast<double>(generation - first) / width) * plot.width();
-    };
-    const auto y = [&](std::int64_t count) {
-        return plot.bottom() -
-               (static_cast<double>(count) / static_cast<double>(top)) * plot.height();
-    };
+    const ChartScale scale(plot, first, right, top);
 
-    painter.setPen(Axis);
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    painter.drawText(QRect(0, plot.top() - 6, Margin - 4, 14), Qt::AlignRight,
-                     QString::number(top));
-    painter.drawText(QRect(0, plot.bottom() - 7, Margin - 4, 14), Qt::AlignRight,
-                     QStringLiteral("0"));
-    painter.drawText(QRect(plot.left(), plot.bottom() + 4, 120, 16), Qt::AlignLeft,
-                     QString::number(first));
-    painter.drawText(QRect(plot.right() - 120, plot.bottom() + 4, 120, 16), Qt::AlignRight,
-                     QString::number(right));
-
-    // The time limit: from the next generation on, red spreads where it is crowded.
-    if (limited && timeLimit >= first) {
-        painter.setPen(QPen(LimitMark, 1, Qt::DashLine));
-        const double at = x(std::int64_t{timeLimit} + 1);
-        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+    DrawAxes(painter, scale);
+    if (limited) {
+        DrawTimeLimit(painter, scale, timeLimit);
     }
-
-    // The reinforcements, as ticks under the axis.
-    painter.setPen(ReinforcementMark);
-    for (const MatchHistory::Span& span : spans) {
-        if (span.Reinforced) {
-            const double at = x(span.First);
-            painter.drawLine(QPointF(at, plot.bottom() + 1), QPointF(at, plot.bottom() + 5));
-        }
-    }
-
-    // Each colour as the line through its last counts, with each span's range behind it.
-    const auto drawCounts = [&](const QColor& colour, auto minOf, auto maxOf, auto lastOf) {
-        QColor range = colour;
-        range.setAlpha(110);
-        painter.setPen(range);
-        QPainterPath line;
-        bool started = false;
-        for (const MatchHistory::Span& span : spans) {
-            const double at = x(span.First + span.Count - 1);
-            if (minOf(span) != maxOf(span)) {
-                painter.drawLine(QPointF(at, y(minOf(span))), QPointF(at, y(maxOf(span))));
-            }
-            const QPointF point(at, y(lastOf(span)));
-            if (started) {
-                line.lineTo(point);
-            } else {
-                line.moveTo(point);
-                started = true;
-            }
-        }
-        painter.setPen(QPen(colour, 2));
-        painter.drawPath(line);
-    };
-    drawCounts(
-        BlueLine, [](const auto& s) { return s.MinBlue; }, [](const auto& s) { return s.MaxBlue; },
-        [](const auto& s) { return s.LastBlue; });
-    drawCounts(
-        RedLine, [](const auto& s) { return s.MinRed; }, [](const auto& s) { return s.MaxRed; },
-        [](const auto& s) { return s.LastRed; });
+    DrawReinforcements(painter, scale, spans);
+    DrawSeries(
+        painter, scale, spans, BlueLine, [](const auto& s) { return s.MinBlue; },
+        [](const auto& s) { return s.MaxBlue; }, [](const auto& s) { return s.LastBlue; });
+    DrawSeries(
+        painter, scale, spans, RedLine, [](const auto& s) { return s.MinRed; },
+        [](const auto& s) { return s.MaxRed; }, [](const auto& s) { return s.LastRed; });
 }
 
 } // namespace kelvoran
