@@ -96,10 +96,10 @@ struct FileProblem {
     std::string Problem;
 };
 
-constexpr std::array<std::string_view, 7> SettingNames{
+constexpr std::array<std::string_view, SettingsFieldTable.size()> SettingNames{
     "TimeLimit",       "InitialCells",  "CellGainPeriod", "CellGainAmount",
     "RedInitialLevel", "RedGainPeriod", "RedGainLevel"};
-constexpr std::array<std::string_view, 4> CounterNames{
+constexpr std::array<std::string_view, SavedCounterCount> CounterNames{
     "the generation counter", "the hand-cell count", "the hand-cell gain clock",
     "the red gain clock"};
 

@@ -39,10 +39,14 @@ inline constexpr std::string_view SavedGameTitle = "kelvoran";
 
 // The items of a saved game, numbered from 1 in the order they are read.
 inline constexpr std::int32_t TitleItem = 1;
-inline constexpr std::int32_t FirstRowItem = 2;       // row r is item FirstRowItem + r
-inline constexpr std::int32_t FirstSettingsItem = 52; // the seven settings in record order
-inline constexpr std::int32_t FirstCounterItem = 59;  // the four counters in SavedCounters order
-inline constexpr std::int32_t SavedGameItemCount = 62;
+inline constexpr std::int32_t FirstRowItem = 2; // row r is item FirstRowItem + r
+// The settings in record order: items 52 to 58.
+inline constexpr std::int32_t FirstSettingsItem = FirstRowItem + Board::BoardHeight;
+// The four counters in SavedCounters order: items 59 to 62.
+inline constexpr std::int32_t FirstCounterItem =
+    FirstSettingsItem + static_cast<std::int32_t>(SettingsFieldTable.size());
+inline constexpr std::int32_t SavedCounterCount = 4;
+inline constexpr std::int32_t SavedGameItemCount = FirstCounterItem + SavedCounterCount - 1;
 
 // What an item of a saved game holds, so that a failure can name it to the player.
 enum class SavedItemKind { Title, Row, Setting, Counter };

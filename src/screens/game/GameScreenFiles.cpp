@@ -3,6 +3,7 @@
 #include "match/MatchFile.h"
 #include "services/FileDialogService.h"
 #include "services/MessageService.h"
+#include "settings/SettingsScreenLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,11 +57,8 @@ constexpr const char* UnreadableCounterText =
 // The items of a saved game, named as the screens name them.
 constexpr const char* TitleName = "タイトル";
 constexpr const char* RowName = "盤面の%1行目";
-constexpr std::array<const char*, 7> SettingNames{
-    "制限時間",         "初期持ちセル", "手持ちセル増加時間", "手持ちセル増加量", "赤の初期量",
-    "赤増加までの時間", "赤増加量"};
-constexpr std::array<const char*, 4> CounterNames{"時間", "手持ちセル", "手持ち増加時間",
-                                                  "赤増加時間"};
+constexpr std::array<const char*, SavedCounterCount> CounterNames{"時間", "手持ちセル",
+                                                                  "手持ち増加時間", "赤増加時間"};
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);
@@ -75,7 +73,8 @@ QString ItemName(std::int32_t number) {
     case SavedItemKind::Row:
         return Text(RowName).arg(item.Index + 1);
     case SavedItemKind::Setting:
-        return Text(SettingNames.at(index));
+        // A setting is named as the settings screen names it.
+        return QString::fromUtf8(FieldNameOf(SettingsFieldTable.at(index).Input));
     case SavedItemKind::Counter:
         return Text(CounterNames.at(index));
     }

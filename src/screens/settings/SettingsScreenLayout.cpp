@@ -1,5 +1,6 @@
 #include "settings/SettingsScreenLayout.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace kelvoran {
@@ -53,25 +54,54 @@ const std::array<ControlSpec, 25> SettingsScreenLayout{{
 }};
 // clang-format on
 
+namespace {
+
+// Each field of the record: its input control, and the label that names it on the screen.
+struct FieldControls {
+    SettingsInput Input;
+    const char* Control;
+    const char* Label; // the caption label in front of the input
+};
+
+// clang-format off
+constexpr std::array<FieldControls, 7> FieldControlTable{{
+    {SettingsInput::txtSeigen,    "txtSeigen",    "Label4"},
+    {SettingsInput::txtShokibrue, "txtShokibrue", "Label6"},
+    {SettingsInput::txtJikanbrue, "txtJikanbrue", "Label7"},
+    {SettingsInput::txtRyoubrue,  "txtRyoubrue",  "Label11"},
+    {SettingsInput::cboShokired,  "cboShokired",  "Label3"},
+    {SettingsInput::txtJikanred,  "txtJikanred",  "Label13"},
+    {SettingsInput::cboRyoured,   "cboRyoured",   "Label16"},
+}};
+// clang-format on
+static_assert(FieldControlTable.size() == SettingsFieldTable.size());
+
+const FieldControls& ControlsOf(SettingsInput input) {
+    const auto* controls =
+        std::find_if(FieldControlTable.begin(), FieldControlTable.end(),
+                     [input](const FieldControls& entry) { return entry.Input == input; });
+    assert(controls != FieldControlTable.end());
+    return *controls;
+}
+
+} // namespace
+
 const char* ControlNameOf(SettingsInput input) {
-    switch (input) {
-    case SettingsInput::txtSeigen:
-        return "txtSeigen";
-    case SettingsInput::txtShokibrue:
-        return "txtShokibrue";
-    case SettingsInput::txtJikanbrue:
-        return "txtJikanbrue";
-    case SettingsInput::txtRyoubrue:
-        return "txtRyoubrue";
-    case SettingsInput::cboShokired:
-        return "cboShokired";
-    case SettingsInput::txtJikanred:
-        return "txtJikanred";
-    case SettingsInput::cboRyoured:
-        return "cboRyoured";
+    return ControlsOf(input).Control;
+}
+
+std::string_view FieldNameOf(SettingsInput input) {
+    const std::string_view label = ControlsOf(input).Label;
+    const auto* control =
+        std::find_if(SettingsScreenLayout.begin(), SettingsScreenLayout.end(),
+                     [label](const ControlSpec& spec) { return spec.Name == label; });
+    assert(control != SettingsScreenLayout.end());
+    std::string_view caption = control->Caption;
+    constexpr std::string_view Colon = "：";
+    if (caption.ends_with(Colon)) {
+        caption.remove_suffix(Colon.size());
     }
-    assert(false && "an input without a control");
-    return "";
+    return caption;
 }
 
 const std::array<const char*, LevelCount> LevelTexts{"とても少ない", "少ない", "少し少ない", "普通",

@@ -4,6 +4,7 @@
 #include "widgets/Layout.h"
 
 #include <array>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -12,6 +13,8 @@ extern const std::array<ControlSpec, 25> SettingsScreenLayout;
 
 // The control that shows a field of the match settings.
 const char* ControlNameOf(SettingsInput input);
+// What the screen calls that field: the caption of its label, without the colon.
+std::string_view FieldNameOf(SettingsInput input);
 
 // The entries of the two level lists, from the fewest red cells to the most.
 extern const std::array<const char*, LevelCount> LevelTexts;
