@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Soup.h"
 #include "core/match/MatchFakes.h"
 #include "match/Match.h"

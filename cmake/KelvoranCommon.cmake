@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What every library of the game is built with, whether it is built as part of the whole
 # game or alone from its own folder.
 include_guard(GLOBAL)

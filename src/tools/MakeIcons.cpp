@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvoran-icons: writes the window icon in every size as the PNG files of a hicolor icon
 // theme, for the build to install:
 //

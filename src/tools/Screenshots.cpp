@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvoran-screenshots: opens both screens on a match in progress and saves what the
 // display shows of them, for the README and the AppStream description:
 //

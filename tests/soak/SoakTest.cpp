@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/savegame/TestFolder.h"
 #include "savegame/SavedGame.h"
 #include "screens/GameInvariants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The generation rule and the census are loops over the 50 rows of a board, a word a row,
