@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A pattern that Golly saved as a macrocell file (.mc) on the game's 50 x 50 torus, as a
 # multi-state pattern of the whole board for kelvoran-cli import. Golly's RLE files give
 # only the bounding box of the cells and lose where it lies; a macrocell file keeps it.

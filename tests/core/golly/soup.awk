@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A random soup of blue and red cells as a multi-state pattern of the whole board, the same
 # for a seed on every machine (its own Park-Miller generator, not awk's rand).
 #   awk -v seed=S -v blue=PERCENT -v red=PERCENT -f soup.awk
