@@ -22,6 +22,18 @@ namespace kelvoran {
 namespace {
 
 // The tiles on a real game screen, put into the board picture.
+// Whether two board pictures hold the same pixels at one place.
+bool SameTile(const PixelImage& a, const PixelImage& b, int column, int row) {
+    for (int y = row * 10; y < row * 10 + 10; ++y) {
+        for (int x = column * 10; x < column * 10 + 10; ++x) {
+            if (a.At(x, y) != b.At(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 class PutTileTest : public GameScreenFixture {
 protected:
     void SetUp() override { Open(); }
@@ -212,7 +224,7 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
         for (int row = 0; row < 50; ++row) {
             for (int column = 0; column < 50; ++column) {
                 const QRect tile(column * 10, row * 10, 10, 10);
-                if (ToQImage(before).copy(tile) != ToQImage(after).copy(tile)) {
+                if (!SameTile(before, after, column, row)) {
                     ASSERT_TRUE(area.painted.contains(tile))
                         << "tile " << column << "," << row << " after " << i;
                 }
