@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardComposition.h"
 
+#include "core/board/RandomBoards.h"
 #include "pictures/PictureTesting.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,6 @@
 
 namespace kelvoran {
 namespace {
-
-Board RandomBoard(std::mt19937& random, double density) {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    Board board;
-    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
-        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            if (unit(random) < density) {
-                board.SetCell(0, column, row, static_cast<CellCode>(1 + random() % 3));
-            }
-        }
-    }
-    return board;
-}
 
 // The board composed a tile row at a time gives the same pixels as black with a tile put
 // on every living place, whatever the picture held before.

@@ -2,6 +2,7 @@
 #include "BoardComposition.h"
 #include "Tiles.h"
 
+#include "core/board/RandomBoards.h"
 #include "screens/PaintCounter.h"
 #include "screens/QtPictures.h"
 #include "screens/ScreenFixture.h"
@@ -132,19 +133,6 @@ TEST_F(PutTileTest, StepDrawsTheWholeBoardFromTilesOnBlack) {
 class BoardDrawingTest : public GameScreenFixture {
 protected:
     void SetUp() override { Open(); }
-
-    Board RandomBoard(std::mt19937& random, double density) {
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        Board board;
-        for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
-            for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-                if (unit(random) < density) {
-                    board.SetCell(0, column, row, static_cast<CellCode>(1 + random() % 3));
-                }
-            }
-        }
-        return board;
-    }
 
     TileSources ScreensTiles() {
         return TileSources(Find<PictureBox>("picBrue")->Pixels(),
