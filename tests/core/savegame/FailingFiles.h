@@ -29,8 +29,10 @@ public:
     std::size_t writeAtMost = SIZE_MAX; // bytes per write, to cut writes short
     std::size_t readAtMost = SIZE_MAX;  // bytes per read, so that a file takes several reads
     std::size_t endlessRead = 0;        // when not 0, every read gives this many bytes
-    int ownerError = 0;                 // when not 0, what every change of owner answers, as
-                                        // for a user who is not the superuser
+    int ownerError = 0; // when not 0, what giving the file another owner answers, as for
+                        // a user who is not the superuser
+    int groupError = 0; // when not 0, what giving it another group answers, as for a user
+                        // who is not in that group
     std::optional<std::size_t> nameLimit; // the folders' longest names, when not the system's
     std::optional<FileKind> openedKind;   // what a file turns out to be once it is open
 
@@ -113,7 +115,13 @@ public:
     }
     int SetOwner(int file, std::uint32_t owner, std::uint32_t group) override {
         owners.emplace_back(owner, group);
-        return ownerError != 0 ? ownerError : PosixFileSystem::SetOwner(file, owner, group);
+        if (owner != KeepOwner && ownerError != 0) {
+            return ownerError;
+        }
+        if (group != KeepOwner && groupError != 0) {
+            return groupError;
+        }
+        return PosixFileSystem::SetOwner(file, owner, group);
     }
     int SetPermissions(int file, std::uint32_t permissions) override {
         if (Fails(FileStep::Permissions)) {
