@@ -3,6 +3,7 @@
 
 #include "core/savegame/FailingFiles.h"
 #include "core/savegame/TestFolder.h"
+#include "core/savegame/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,7 @@ TEST_F(ReplacingFilesTest, NothingButARegularFileIsReplaced) {
 }
 
 TEST_F(ReplacingFilesTest, NothingButARegularFileIsReadAndNothingElseIsEvenOpened) {
+    const Watchdog watchdog;
     for (const Node& node : Nodes) {
         if (node.NeedsRoot && !Root()) {
             continue;
@@ -429,6 +431,7 @@ TEST_F(ReplacingFilesTest, AFileThatTurnsOutToBeAnotherKindOnceOpenIsRefused) {
 
 TEST_F(ReplacingFilesTest, ANamedPipeOpensForReadingWithoutWaitingForAWriter) {
     // Without a writer at the other end, a plain open would wait here for ever.
+    const Watchdog watchdog;
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0666), 0);
     int file = -1;
     ASSERT_EQ(SystemFiles().OpenForReading(folder / "pipe", file), 0);
