@@ -45,8 +45,7 @@ public:
     virtual ~FileSystem() = default;
 
     // What stands at path; with followLinks false a symbolic link is told as a link.
-    virtual int Status(const std::filesystem::path& path, bool followLinks,
-                       FileStatus& status) = 0;
+    virtual int Status(const std::filesystem::path& path, bool followLinks, FileStatus& status) = 0;
     virtual int StatusOfOpen(int file, FileStatus& status) = 0;
     // Where the symbolic link at path leads, as the link says it.
     virtual int ReadLink(const std::filesystem::path& path, std::filesystem::path& target) = 0;
@@ -85,8 +84,7 @@ public:
     int MayWrite(const std::filesystem::path& path) override;
     int NameLimit(const std::filesystem::path& folder, std::size_t& limit) override;
     int OpenForReading(const std::filesystem::path& path, int& file) override;
-    int CreateNew(const std::filesystem::path& path, std::uint32_t permissions,
-                  int& file) override;
+    int CreateNew(const std::filesystem::path& path, std::uint32_t permissions, int& file) override;
     int Read(int file, char* buffer, std::size_t size, std::size_t& got) override;
     int Write(int file, const char* data, std::size_t size, std::size_t& written) override;
     int Sync(int file) override;
@@ -117,10 +115,10 @@ enum class FileStep {
 
 struct FileFailure {
     FileStep Step;
-    std::filesystem::path Path;   // the file asked for, as given
-    std::filesystem::path Target; // where it leads after its symbolic links; Path when none
-    int Error = 0;                // the errno value of the cause; 0 for NotAFile
-    std::string Reason;           // the system's words for it: "No space left on device"
+    std::filesystem::path Path;        // the file asked for, as given
+    std::filesystem::path Target;      // where it leads after its symbolic links; Path when none
+    int Error = 0;                     // the errno value of the cause; 0 for NotAFile
+    std::string Reason;                // the system's words for it: "No space left on device"
     FileKind Kind = FileKind::Regular; // what stands there, for NotAFile
 };
 

@@ -41,14 +41,16 @@ constexpr std::array<StepText, 11> FileStepTexts{{
     {FileStep::Find, "ファイルの場所を確かめられませんでした（%1）。"},
     {FileStep::ReadOnlyFile, "ファイルが読み取り専用のため、上書きできません（%1）。"},
     {FileStep::Create, "ファイルを作れませんでした（%1）。"},
-    {FileStep::Permissions, "新しいファイルに前のファイルのアクセス権を付けられませんでした（%1）。"},
+    {FileStep::Permissions,
+     "新しいファイルに前のファイルのアクセス権を付けられませんでした（%1）。"},
     {FileStep::Read, "ファイルを読み込めませんでした（%1）。"},
     {FileStep::Write, "ファイルに書き込めませんでした（%1）。"},
     {FileStep::Flush, "ファイルをディスクに書き終えられませんでした（%1）。"},
     {FileStep::Close, "ファイルを閉じられませんでした（%1）。"},
     {FileStep::Rename, "前のファイルと置き換えられませんでした（%1）。"},
     // A file in a folder that takes no new file: %1 is the folder, %2 the cause.
-    {FileStep::ReadOnlyFolder, "フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。"},
+    {FileStep::ReadOnlyFolder,
+     "フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。"},
 }};
 
 // The usual causes, said in Japanese.

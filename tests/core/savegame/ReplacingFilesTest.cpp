@@ -305,7 +305,7 @@ TEST_F(ReplacingFilesTest, WhereTheGroupCannotBeKeptItGetsNoMoreThanEveryoneElse
         bool GroupKept;
         mode_t New;
     } cases[] = {
-        {0664, true, 0664}, {0600, false, 0600}, {0640, false, 0600}, {0660, false, 0600},
+        {0664, true, 0664},  {0600, false, 0600}, {0640, false, 0600}, {0660, false, 0600},
         {0664, false, 0644}, {0666, false, 0666}, {0674, false, 0644}, {0646, false, 0646},
     };
     const fs::path path = folder / "game.dat";
@@ -324,8 +324,8 @@ TEST_F(ReplacingFilesTest, WhereTheGroupCannotBeKeptItGetsNoMoreThanEveryoneElse
 
         EXPECT_EQ(PermissionsOf(path), c.New);
         EXPECT_EQ(TestFolder::Content(path), New);
-        const std::vector<std::pair<std::uint32_t, std::uint32_t>> asked{
-            {old.st_uid, old.st_gid}, {KeepOwner, old.st_gid}};
+        const std::vector<std::pair<std::uint32_t, std::uint32_t>> asked{{old.st_uid, old.st_gid},
+                                                                         {KeepOwner, old.st_gid}};
         EXPECT_EQ(files.owners, asked);
     }
 }
@@ -360,7 +360,8 @@ TEST_F(ReplacingFilesTest, NothingButARegularFileIsReplaced) {
             continue;
         }
         for (const bool throughALink : {false, true}) {
-            SCOPED_TRACE(testing::Message() << node.Name << (throughALink ? " through a link" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << node.Name << (throughALink ? " through a link" : ""));
             const fs::path at = folder / "node";
             const fs::path asked = throughALink ? folder / "link" : at;
             fs::remove_all(at);
@@ -392,7 +393,8 @@ TEST_F(ReplacingFilesTest, NothingButARegularFileIsReadAndNothingElseIsEvenOpene
             continue;
         }
         for (const bool throughALink : {false, true}) {
-            SCOPED_TRACE(testing::Message() << node.Name << (throughALink ? " through a link" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << node.Name << (throughALink ? " through a link" : ""));
             const fs::path at = folder / "node";
             const fs::path asked = throughALink ? folder / "link" : at;
             fs::remove_all(at);
@@ -445,7 +447,8 @@ TEST_F(ReplacingFilesTest, AnyNameTheFolderTakesCanBeSavedAndSavedOver) {
     ASSERT_GT(limit, 20);
     const auto longest = static_cast<std::size_t>(limit);
     std::vector<std::string> names;
-    for (const std::size_t size : {std::size_t{1}, longest - 12, longest - 11, longest - 1, longest}) {
+    for (const std::size_t size :
+         {std::size_t{1}, longest - 12, longest - 11, longest - 1, longest}) {
         names.push_back(std::string(size, 'g'));
     }
     // Names of three-byte characters, which must not be cut in the middle of one.
