@@ -86,7 +86,12 @@ The red sprinkles follow the clock; --seed N makes them the same at every run.
 Exit status: 0 when done; 1 when a file cannot be read, is no saved game or pattern, or
 cannot be written (one line on standard error says which and why); 2 when the command line
 is wrong.
-Nothing is ever left half-written.
+Nothing is ever left half-written: a file is written whole beside the old one, which it
+then replaces, keeping its permissions. A symbolic link is followed and stays a link. A
+file with other hard links is replaced under this name only: its other names keep the
+old content. A read-only file, a folder, a device or a named pipe is never replaced.
+Saved games and patterns are read from regular files only; anything else is refused at
+once, without waiting for it.
 )";
 
 // --- Files ----------------------------------------------------------------------------
@@ -148,10 +153,45 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string StepProblem(const FileFailure& failure, bool writing) {
+std::string KindName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Folder:
+        return "a folder";
+    case FileKind::CharacterDevice:
+        return "a character device";
+    case FileKind::BlockDevice:
+        return "a block device";
+    case FileKind::Pipe:
+        return "a named pipe (FIFO)";
+    case FileKind::Socket:
+        return "a socket";
+    case FileKind::Regular:
+    case FileKind::Link:
+    case FileKind::Other:
+        break;
+    }
+    return "a special file";
+}
+
+std::string StepProblem(const FileFailure& failure) {
     switch (failure.Step) {
     case FileStep::Open:
-        return (writing ? "cannot create: " : "cannot open: ") + failure.Reason;
+        return "cannot open: " + failure.Reason;
+    case FileStep::Find:
+        return "cannot look it up: " + failure.Reason;
+    case FileStep::NotAFile:
+        return KindName(failure.Kind) + ", not a regular file";
+    case FileStep::ReadOnlyFile:
+        return "read-only, left as it was: " + failure.Reason;
+    case FileStep::ReadOnlyFolder: {
+        const std::filesystem::path folder = failure.Target.parent_path();
+        return "the folder " + (folder.empty() ? std::string(".") : folder.string()) +
+               " is read-only, no new file can be made there: " + failure.Reason;
+    }
+    case FileStep::Create:
+        return "cannot create: " + failure.Reason;
+    case FileStep::Permissions:
+        return "cannot give the new file the old one's permissions: " + failure.Reason;
     case FileStep::Read:
         return "cannot read: " + failure.Reason;
     case FileStep::Write:
@@ -187,7 +227,7 @@ std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, FileSyste
     }
     const LoadFailure& failure = std::get<LoadFailure>(reading);
     if (const auto* file = std::get_if<FileFailure>(&failure)) {
-        return FileProblem{path, StepProblem(*file, false)};
+        return FileProblem{path, StepProblem(*file)};
     }
     return FileProblem{path, WhyNotASavedGame(std::get<SavedGameFailure>(failure))};
 }
@@ -220,7 +260,7 @@ std::string PatternProblem(const GollyPatternFailure& failure) {
 std::variant<GollyPattern, FileProblem> ReadPattern(const std::string& path, FileSystem& files) {
     const std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
     if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
-        return FileProblem{path, StepProblem(*failure, false)};
+        return FileProblem{path, StepProblem(*failure)};
     }
     GollyPatternReading reading = ReadGollyPattern(std::get<std::string>(bytes));
     if (auto* pattern = std::get_if<GollyPattern>(&reading)) {
@@ -232,7 +272,7 @@ std::variant<GollyPattern, FileProblem> ReadPattern(const std::string& path, Fil
 std::optional<FileProblem> WriteFile(const std::string& path, std::string_view bytes,
                                      FileSystem& files) {
     if (const std::optional<FileFailure> failure = WriteWholeFile(path, bytes, files)) {
-        return FileProblem{path, StepProblem(*failure, true)};
+        return FileProblem{path, StepProblem(*failure)};
     }
     return std::nullopt;
 }
@@ -248,7 +288,7 @@ std::optional<FileProblem> SaveMatch(const std::string& path, const Match& match
             path, "cannot save: " + ItemName(counter->Item) + " " + std::to_string(counter->Value) +
                       " does not fit in 32 bits, so the game could not load it back"};
     }
-    return FileProblem{path, StepProblem(std::get<FileFailure>(*failure), true)};
+    return FileProblem{path, StepProblem(std::get<FileFailure>(*failure))};
 }
 
 // --- The commands ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "core/match/MatchFakes.h"
 #include "core/savegame/FailingFiles.h"
 #include "core/savegame/TestFolder.h"
+#include "core/savegame/Watchdog.h"
 #include "golly/GollyRule.h"
 #include "savegame/SavedGame.h"
 
@@ -20,6 +21,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace kelvoran {
 namespace {
@@ -490,6 +493,9 @@ TEST_F(CliTest, APatternThatCannotBeImportedIsOneLineNamingItAndItsProblem) {
 // --- Files that fail ------------------------------------------------------------------
 
 TEST_F(CliTest, AFileThatCannotBeUsedIsOneLineNamingItAndItsProblem) {
+    const Watchdog watchdog;
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0666), 0);
+    std::filesystem::create_directory(folder / "folder");
     std::string other = Blinker;
     other.replace(0, 10, "\"kelvoran2\"");
     Put("other.dat", other);
@@ -519,6 +525,12 @@ TEST_F(CliTest, AFileThatCannotBeUsedIsOneLineNamingItAndItsProblem) {
         {{"render", "@in.dat", "-o", "@nowhere/a.png"},
          "nowhere/a.png",
          "cannot create: No such file or directory"},
+        // Nothing but a regular file is read, and a pipe never keeps the program waiting.
+        {{"step", "@pipe"}, "pipe", "a named pipe (FIFO), not a regular file"},
+        {{"import", "@folder", "-o", "@a.dat"}, "folder", "a folder, not a regular file"},
+        // Nor is anything else replaced.
+        {{"new", "-o", "@pipe"}, "pipe", "a named pipe (FIFO), not a regular file"},
+        {{"render", "@in.dat", "-o", "@folder"}, "folder", "a folder, not a regular file"},
     };
     for (const auto& failing : cases) {
         const Result result = Run(failing.Args);
@@ -526,9 +538,45 @@ TEST_F(CliTest, AFileThatCannotBeUsedIsOneLineNamingItAndItsProblem) {
         EXPECT_EQ(result.Out, "") << failing.File;
         EXPECT_EQ(result.Err,
                   "kelvoran-cli: " + Path(failing.File) + ": " + failing.Problem + "\n");
-        EXPECT_EQ(folder.Names(),
-                  (std::set<std::string>{"other.dat", "cut.dat", "large.dat", "in.dat"}))
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"other.dat", "cut.dat", "large.dat",
+                                                         "in.dat", "pipe", "folder"}))
             << failing.File;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "folder"));
+}
+
+TEST_F(CliTest, AnOutputThatCannotBeReplacedSaysWhyInOneLine) {
+    const std::string place = folder.Path().string();
+    const struct {
+        FileStep Step;
+        int Error;
+        std::string Problem;
+    } cases[] = {
+        {FileStep::Find, ELOOP, "cannot look it up: Too many levels of symbolic links"},
+        {FileStep::ReadOnlyFile, EACCES, "read-only, left as it was: Permission denied"},
+        {FileStep::ReadOnlyFile, EROFS, "read-only, left as it was: Read-only file system"},
+        {FileStep::Create, EACCES,
+         "the folder " + place + " is read-only, no new file can be made there: Permission denied"},
+        {FileStep::Create, EROFS,
+         "the folder " + place +
+             " is read-only, no new file can be made there: Read-only file system"},
+        {FileStep::Create, ENOSPC, "cannot create: No space left on device"},
+        {FileStep::Permissions, EIO,
+         "cannot give the new file the old one's permissions: Input/output error"},
+    };
+    for (const auto& failing : cases) {
+        Put("old", "the file that was there");
+        files = FailingFiles{};
+        files.failAt = failing.Step;
+        files.error = failing.Error;
+
+        const Result result = Run({"new", "-o", "@old"});
+
+        EXPECT_EQ(result.Status, 1) << failing.Problem;
+        EXPECT_EQ(result.Err, "kelvoran-cli: " + Path("old") + ": " + failing.Problem + "\n");
+        EXPECT_EQ(Content("old"), "the file that was there") << failing.Problem;
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"old"}) << failing.Problem;
     }
 }
 
@@ -543,15 +591,12 @@ TEST_F(CliTest, AnOutputThatFailsToBeWrittenLeavesTheOldFileAsItWas) {
         {"import", "@in.rle", "-o", "@old"},
         {"rule", "-o", "@old"},
     };
-    for (const FileStep step :
-         {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+    for (const FileStep step : {FileStep::Create, FileStep::Permissions, FileStep::Write,
+                                FileStep::Flush, FileStep::Rename}) {
         for (const std::vector<std::string>& command : commands) {
             Put("old", "the file that was there");
             files = FailingFiles{};
             files.failAt = step;
-            // Reading the saved game opens a file too, before the new one is made.
-            const bool reads = command[0] != "new" && command[0] != "rule";
-            files.failingCall = step == FileStep::Open && reads ? 2 : 1;
             files.error = ENOSPC;
             const Result result = Run(command);
             EXPECT_EQ(result.Status, 1) << command[0] << " " << static_cast<int>(step);

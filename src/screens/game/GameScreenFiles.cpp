@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <variant>
 
 namespace kelvoran {
@@ -29,21 +30,58 @@ constexpr const char* MessageTitle = "ケルヴォラン";
 constexpr const char* SaveFailed = "「%1」にセーブできませんでした。\n%2";
 constexpr const char* LoadFailed = "「%1」をロードできませんでした。\n%2";
 
-// Why, when the file itself failed; %1 is the system's own words for the cause.
+// Why, when the file itself failed; %1 is the cause, in the words of ReasonTexts when it is
+// one of the usual ones and in the system's own words otherwise.
 struct StepText {
     FileStep Step;
     const char* Text;
 };
-constexpr std::array<StepText, 6> FileStepTexts{{
+constexpr std::array<StepText, 11> FileStepTexts{{
     {FileStep::Open, "ファイルを開けませんでした（%1）。"},
+    {FileStep::Find, "ファイルの場所を確かめられませんでした（%1）。"},
+    {FileStep::ReadOnlyFile, "ファイルが読み取り専用のため、上書きできません（%1）。"},
+    {FileStep::Create, "ファイルを作れませんでした（%1）。"},
+    {FileStep::Permissions,
+     "新しいファイルに前のファイルのアクセス権を付けられませんでした（%1）。"},
     {FileStep::Read, "ファイルを読み込めませんでした（%1）。"},
     {FileStep::Write, "ファイルに書き込めませんでした（%1）。"},
     {FileStep::Flush, "ファイルをディスクに書き終えられませんでした（%1）。"},
     {FileStep::Close, "ファイルを閉じられませんでした（%1）。"},
     {FileStep::Rename, "前のファイルと置き換えられませんでした（%1）。"},
+    // A file in a folder that takes no new file: %1 is the folder, %2 the cause.
+    {FileStep::ReadOnlyFolder,
+     "フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。"},
 }};
-// A save that fails to open has failed to create the new file.
-constexpr const char* SaveOpenText = "ファイルを作れませんでした（%1）。";
+
+// The usual causes, said in Japanese.
+struct ReasonText {
+    int Error;
+    const char* Text;
+};
+constexpr std::array<ReasonText, 7> ReasonTexts{{
+    {ENOSPC, "ディスクの空きが足りません"},
+    {EDQUOT, "ディスクの使用量が上限に達しています"},
+    {EACCES, "アクセスが許可されていません"},
+    {EPERM, "アクセスが許可されていません"},
+    {EROFS, "読み取り専用のファイルシステムです"},
+    {ENOENT, "ファイルまたはフォルダーが見つかりません"},
+    {ENAMETOOLONG, "名前が長すぎます"},
+}};
+
+// Something other than a file at the path: %1 is what it is.
+constexpr const char* NotAFileText = "ファイルではなく、%1です。";
+struct KindText {
+    FileKind Kind;
+    const char* Text;
+};
+constexpr std::array<KindText, 5> KindTexts{{
+    {FileKind::Folder, "フォルダー"},
+    {FileKind::CharacterDevice, "デバイス"},
+    {FileKind::BlockDevice, "デバイス"},
+    {FileKind::Pipe, "名前付きパイプ"},
+    {FileKind::Socket, "ソケット"},
+}};
+constexpr const char* OtherKindText = "特殊なファイル";
 
 // Why, when the file was read but is not a whole saved game: %1 names the item, %2 is its
 // place among the items of the file, %3 the number as written.
@@ -83,12 +121,33 @@ QString ItemName(std::int32_t number) {
     return {};
 }
 
-QString WhyFileFailed(const FileFailure& failure, bool saving) {
+QString Shown(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+QString Reason(const FileFailure& failure) {
+    const auto reason =
+        std::find_if(ReasonTexts.begin(), ReasonTexts.end(),
+                     [&](const ReasonText& text) { return text.Error == failure.Error; });
+    return reason != ReasonTexts.end() ? Text(reason->Text)
+                                       : QString::fromStdString(failure.Reason);
+}
+
+QString WhyFileFailed(const FileFailure& failure) {
+    if (failure.Step == FileStep::NotAFile) {
+        const auto kind =
+            std::find_if(KindTexts.begin(), KindTexts.end(),
+                         [&](const KindText& text) { return text.Kind == failure.Kind; });
+        return Text(NotAFileText).arg(Text(kind != KindTexts.end() ? kind->Text : OtherKindText));
+    }
     const auto step = std::find_if(FileStepTexts.begin(), FileStepTexts.end(),
                                    [&](const StepText& text) { return text.Step == failure.Step; });
     assert(step != FileStepTexts.end());
-    const char* text = saving && failure.Step == FileStep::Open ? SaveOpenText : step->Text;
-    return Text(text).arg(QString::fromStdString(failure.Reason));
+    if (failure.Step == FileStep::ReadOnlyFolder) {
+        const std::filesystem::path folder = failure.Target.parent_path();
+        return Text(step->Text).arg(Shown(folder.empty() ? "." : folder), Reason(failure));
+    }
+    return Text(step->Text).arg(Reason(failure));
 }
 
 QString WhyNotASavedGame(const SavedGameFailure& failure) {
@@ -111,11 +170,7 @@ QString WhySaveFailed(const SaveFailure& failure) {
     if (const auto* counter = std::get_if<CounterTooLarge>(&failure)) {
         return Text(UnreadableCounterText).arg(ItemName(counter->Item)).arg(counter->Value);
     }
-    return WhyFileFailed(std::get<FileFailure>(failure), true);
-}
-
-QString Shown(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+    return WhyFileFailed(std::get<FileFailure>(failure));
 }
 
 } // namespace
@@ -157,7 +212,7 @@ void GameScreen::LoadGame() {
     const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(*path, *fileSystem_);
     if (const auto* failure = std::get_if<LoadFailure>(&reading)) {
         if (const auto* file = std::get_if<FileFailure>(failure)) {
-            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*file, false)));
+            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*file)));
             return;
         }
         // A file with another title is none of the game's saves; it is passed over in silence.

@@ -9,13 +9,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelvoran {
 
 // The system's files, but for one step that fails with a chosen errno value from its n-th
 // call on, as many times as asked. It also keeps count of the files opened and closed, and of the
-// names created.
+// names created. Each step is the failure of the calls that report it: looking up what stands
+// at a path and following its links (Find), asking whether a file may be written
+// (ReadOnlyFile), creating the new file (Create), setting its permissions (Permissions), and
+// the calls of their own name.
 class FailingFiles : public PosixFileSystem {
 public:
     std::optional<FileStep> failAt;
@@ -25,23 +29,63 @@ public:
     std::size_t writeAtMost = SIZE_MAX; // bytes per write, to cut writes short
     std::size_t readAtMost = SIZE_MAX;  // bytes per read, so that a file takes several reads
     std::size_t endlessRead = 0;        // when not 0, every read gives this many bytes
+    int ownerError = 0; // when not 0, what giving the file another owner answers, as for
+                        // a user who is not the superuser
+    int groupError = 0; // when not 0, what giving it another group answers, as for a user
+                        // who is not in that group
+    std::optional<std::size_t> nameLimit; // the folders' longest names, when not the system's
+    std::optional<FileKind> openedKind;   // what a file turns out to be once it is open
 
     int opened = 0;
     int closed = 0;
     std::vector<std::filesystem::path> created;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> owners; // asked for, owner and group
 
+    int Status(const std::filesystem::path& path, bool followLinks, FileStatus& status) override {
+        if (Fails(FileStep::Find)) {
+            return error;
+        }
+        return PosixFileSystem::Status(path, followLinks, status);
+    }
+    int StatusOfOpen(int file, FileStatus& status) override {
+        const int result = PosixFileSystem::StatusOfOpen(file, status);
+        if (openedKind) {
+            status.Kind = *openedKind;
+        }
+        return result;
+    }
+    int ReadLink(const std::filesystem::path& path, std::filesystem::path& target) override {
+        if (Fails(FileStep::Find)) {
+            return error;
+        }
+        return PosixFileSystem::ReadLink(path, target);
+    }
+    int MayWrite(const std::filesystem::path& path) override {
+        if (Fails(FileStep::ReadOnlyFile)) {
+            return error;
+        }
+        return PosixFileSystem::MayWrite(path);
+    }
+    int NameLimit(const std::filesystem::path& folder, std::size_t& limit) override {
+        if (nameLimit) {
+            limit = *nameLimit;
+            return 0;
+        }
+        return PosixFileSystem::NameLimit(folder, limit);
+    }
     int OpenForReading(const std::filesystem::path& path, int& file) override {
         if (Fails(FileStep::Open)) {
             return error;
         }
         return Count(PosixFileSystem::OpenForReading(path, file));
     }
-    int CreateNew(const std::filesystem::path& path, int& file) override {
+    int CreateNew(const std::filesystem::path& path, std::uint32_t permissions,
+                  int& file) override {
         created.push_back(path);
-        if (Fails(FileStep::Open)) {
+        if (Fails(FileStep::Create)) {
             return error;
         }
-        return Count(PosixFileSystem::CreateNew(path, file));
+        return Count(PosixFileSystem::CreateNew(path, permissions, file));
     }
     int Read(int file, char* buffer, std::size_t size, std::size_t& got) override {
         if (Fails(FileStep::Read)) {
@@ -69,6 +113,22 @@ public:
         const int result = PosixFileSystem::Close(file);
         return Fails(FileStep::Close) ? error : result;
     }
+    int SetOwner(int file, std::uint32_t owner, std::uint32_t group) override {
+        owners.emplace_back(owner, group);
+        if (owner != KeepOwner && ownerError != 0) {
+            return ownerError;
+        }
+        if (group != KeepOwner && groupError != 0) {
+            return groupError;
+        }
+        return PosixFileSystem::SetOwner(file, owner, group);
+    }
+    int SetPermissions(int file, std::uint32_t permissions) override {
+        if (Fails(FileStep::Permissions)) {
+            return error;
+        }
+        return PosixFileSystem::SetPermissions(file, permissions);
+    }
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return Fails(FileStep::Rename) ? error : PosixFileSystem::Rename(from, to);
     }
@@ -78,7 +138,7 @@ private:
         if (failAt != step) {
             return false;
         }
-        const int call = ++calls_[static_cast<std::size_t>(step)];
+        const int call = ++calls_.at(static_cast<std::size_t>(step));
         return call >= failingCall && call < failingCall + failures;
     }
     int Count(int result) {
@@ -86,7 +146,7 @@ private:
         return result;
     }
 
-    std::array<int, 6> calls_{};
+    std::array<int, static_cast<std::size_t>(FileStep::Rename) + 1> calls_{};
 };
 
 } // namespace kelvoran

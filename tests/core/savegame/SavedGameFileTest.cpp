@@ -100,7 +100,7 @@ TEST_F(SavedGameFileTest, WritesEverythingWhenTheSystemTakesLittleAtATime) {
 TEST_F(SavedGameFileTest, TheNewFileIsMadeInTheSameFolderUnderAFreeName) {
     // Two names are taken already: the writer goes on to a third.
     FailingFiles files;
-    files.failAt = FileStep::Open;
+    files.failAt = FileStep::Create;
     files.error = EEXIST;
     files.failures = 2;
 
@@ -118,9 +118,11 @@ TEST_F(SavedGameFileTest, TheNewFileIsMadeInTheSameFolderUnderAFreeName) {
 
 struct FaultCase {
     std::string name;
-    FileStep step;
+    FileStep step; // the step whose calls fail
     int error;
     int failingCall;
+    FileStep reported; // the step the failure is told as
+    bool onlyOverAnOldFile = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -134,6 +136,9 @@ TEST_P(WriteFaultTest, LeavesTheOldFileAsItWasAndNoNewFileBehind) {
     const std::string old = "old save\r\n" + ManyBytes(3000);
     // Once over an old file, once where there was none.
     for (const bool oldFileThere : {true, false}) {
+        if (!oldFileThere && GetParam().onlyOverAnOldFile) {
+            continue;
+        }
         SCOPED_TRACE(oldFileThere ? "over an old file" : "as a new file");
         fs::remove(target);
         if (oldFileThere) {
@@ -148,8 +153,10 @@ TEST_P(WriteFaultTest, LeavesTheOldFileAsItWasAndNoNewFileBehind) {
         const std::optional<FileFailure> failure = WriteWholeFile(target, ManyBytes(5000), files);
 
         ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(failure->Step, GetParam().step);
+        EXPECT_EQ(failure->Step, GetParam().reported);
         EXPECT_EQ(failure->Path, target);
+        EXPECT_EQ(failure->Target, target);
+        EXPECT_EQ(failure->Error, GetParam().error);
         EXPECT_EQ(failure->Reason, Reason(GetParam().error));
         EXPECT_EQ(files.opened, files.closed);
         if (oldFileThere) {
@@ -163,33 +170,46 @@ TEST_P(WriteFaultTest, LeavesTheOldFileAsItWasAndNoNewFileBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, WriteFaultTest,
-    testing::Values(FaultCase{"Open", FileStep::Open, EACCES, 1},
-                    FaultCase{"FirstWrite", FileStep::Write, ENOSPC, 1},
-                    FaultCase{"WriteAfterSomeWereWritten", FileStep::Write, ENOSPC, 3},
-                    FaultCase{"Flush", FileStep::Flush, EIO, 1},
-                    FaultCase{"Close", FileStep::Close, EIO, 1},
-                    FaultCase{"Rename", FileStep::Rename, EXDEV, 1}),
+    testing::Values(
+        FaultCase{"Find", FileStep::Find, EACCES, 1, FileStep::Find},
+        FaultCase{"ReadOnlyFile", FileStep::ReadOnlyFile, EACCES, 1, FileStep::ReadOnlyFile, true},
+        FaultCase{"FileOnAReadOnlyDisk", FileStep::ReadOnlyFile, EROFS, 1, FileStep::ReadOnlyFile,
+                  true},
+        // A folder that takes no new file, however the system says so.
+        FaultCase{"ReadOnlyFolder", FileStep::Create, EACCES, 1, FileStep::ReadOnlyFolder},
+        FaultCase{"FolderOfAnotherOwner", FileStep::Create, EPERM, 1, FileStep::ReadOnlyFolder},
+        FaultCase{"FolderOnAReadOnlyDisk", FileStep::Create, EROFS, 1, FileStep::ReadOnlyFolder},
+        FaultCase{"NoRoomForANewFile", FileStep::Create, ENOSPC, 1, FileStep::Create},
+        FaultCase{"Permissions", FileStep::Permissions, EIO, 1, FileStep::Permissions, true},
+        FaultCase{"FirstWrite", FileStep::Write, ENOSPC, 1, FileStep::Write},
+        FaultCase{"WriteAfterSomeWereWritten", FileStep::Write, ENOSPC, 3, FileStep::Write},
+        FaultCase{"Flush", FileStep::Flush, EIO, 1, FileStep::Flush},
+        FaultCase{"Close", FileStep::Close, EIO, 1, FileStep::Close},
+        FaultCase{"Rename", FileStep::Rename, EXDEV, 1, FileStep::Rename}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST_F(SavedGameFileTest, AFolderThatDoesNotExistFailsToOpen) {
+TEST_F(SavedGameFileTest, AFolderThatDoesNotExistFailsToHoldTheNewFile) {
     const fs::path target = folder / "missing" / "game.dat";
 
     const std::optional<FileFailure> failure = WriteWholeFile(target, "new");
 
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->Step, FileStep::Open);
+    EXPECT_EQ(failure->Step, FileStep::Create);
     EXPECT_EQ(failure->Path, target);
     EXPECT_EQ(failure->Reason, Reason(ENOENT));
 }
 
-TEST_F(SavedGameFileTest, AFolderInTheWayFailsToBeReplaced) {
+TEST_F(SavedGameFileTest, AFolderInTheWayIsNotReplaced) {
     fs::create_directory(folder / "game.dat");
     Put(folder / "game.dat" / "inside", "kept");
+    FailingFiles files;
 
-    const std::optional<FileFailure> failure = WriteWholeFile(folder / "game.dat", "new");
+    const std::optional<FileFailure> failure = WriteWholeFile(folder / "game.dat", "new", files);
 
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->Step, FileStep::Rename);
+    EXPECT_EQ(failure->Step, FileStep::NotAFile);
+    EXPECT_EQ(failure->Kind, FileKind::Folder);
+    EXPECT_TRUE(files.created.empty());
     EXPECT_EQ(Names(), std::set<std::string>{"game.dat"});
     EXPECT_EQ(Content(folder / "game.dat" / "inside"), "kept");
 }
@@ -217,9 +237,7 @@ TEST_F(SavedGameFileTest, ReadsAnEmptyFileAsNoBytes) {
 
 TEST_F(SavedGameFileTest, ReadingSaysWhichFileFailedAndWhy) {
     const fs::path missing = folder / "missing.dat";
-    const fs::path aFolder = folder / "folder.dat";
     const fs::path present = folder / "game.dat";
-    fs::create_directory(aFolder);
     Put(present, ManyBytes(200'000));
 
     FailingFiles failingRead;
@@ -237,7 +255,6 @@ TEST_F(SavedGameFileTest, ReadingSaysWhichFileFailedAndWhy) {
         int error;
     } cases[] = {
         {"missing file", missing, plain, FileStep::Open, ENOENT},
-        {"a folder", aFolder, plain, FileStep::Read, EISDIR},
         {"failing read", present, failingRead, FileStep::Read, EIO},
         {"endless file", present, endless, FileStep::Read, EFBIG},
     };
@@ -248,6 +265,7 @@ TEST_F(SavedGameFileTest, ReadingSaysWhichFileFailedAndWhy) {
         ASSERT_NE(failure, nullptr);
         EXPECT_EQ(failure->Step, c.step);
         EXPECT_EQ(failure->Path, c.path);
+        EXPECT_EQ(failure->Error, c.error);
         EXPECT_EQ(failure->Reason, Reason(c.error));
         EXPECT_EQ(c.files.opened, c.files.closed);
     }

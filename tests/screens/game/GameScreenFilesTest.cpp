@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 #include "core/savegame/FailingFiles.h"
 #include "core/savegame/TestFolder.h"
+#include "core/savegame/Watchdog.h"
 #include "savegame/SavedGame.h"
 #include "screens/QtPictures.h"
 #include "screens/ScreenFixture.h"
@@ -18,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace kelvoran {
 namespace {
@@ -172,13 +176,32 @@ TEST_F(GameScreenFilesTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
         std::size_t WriteAtMost;
         QString Why;
     };
+    const QString readOnlyFolder = "フォルダー「" + QString::fromStdString(folder.Path().string()) +
+                                   "」が読み取り専用のため、ファイルを作れません（%1）。";
     const Case cases[] = {
-        {FileStep::Open, EACCES, 1, SIZE_MAX, "ファイルを作れませんでした（Permission denied）。"},
+        {FileStep::Find, ELOOP, 1, SIZE_MAX,
+         "ファイルの場所を確かめられませんでした（Too many levels of symbolic links）。"},
+        {FileStep::ReadOnlyFile, EACCES, 1, SIZE_MAX,
+         "ファイルが読み取り専用のため、上書きできません（アクセスが許可されていません）。"},
+        {FileStep::ReadOnlyFile, EROFS, 1, SIZE_MAX,
+         "ファイルが読み取り専用のため、上書きできません（読み取り専用のファイルシステムです）。"},
+        {FileStep::Create, EACCES, 1, SIZE_MAX, readOnlyFolder.arg("アクセスが許可されていません")},
+        {FileStep::Create, EROFS, 1, SIZE_MAX,
+         readOnlyFolder.arg("読み取り専用のファイルシステムです")},
+        {FileStep::Create, ENAMETOOLONG, 1, SIZE_MAX,
+         "ファイルを作れませんでした（名前が長すぎます）。"},
+        {FileStep::Create, ENOENT, 1, SIZE_MAX,
+         "ファイルを作れませんでした（ファイルまたはフォルダーが見つかりません）。"},
+        {FileStep::Create, EIO, 1, SIZE_MAX, "ファイルを作れませんでした（Input/output error）。"},
+        {FileStep::Permissions, EIO, 1, SIZE_MAX,
+         "新しいファイルに前のファイルのアクセス権を付けられませんでした（Input/output error）。"},
         {FileStep::Write, ENOSPC, 1, SIZE_MAX,
-         "ファイルに書き込めませんでした（No space left on device）。"},
+         "ファイルに書き込めませんでした（ディスクの空きが足りません）。"},
         // The disk fills up after part of the game has been written.
         {FileStep::Write, ENOSPC, 3, 500,
-         "ファイルに書き込めませんでした（No space left on device）。"},
+         "ファイルに書き込めませんでした（ディスクの空きが足りません）。"},
+        {FileStep::Write, EDQUOT, 1, SIZE_MAX,
+         "ファイルに書き込めませんでした（ディスクの使用量が上限に達しています）。"},
         {FileStep::Flush, EIO, 1, SIZE_MAX,
          "ファイルをディスクに書き終えられませんでした（Input/output error）。"},
         {FileStep::Close, EIO, 1, SIZE_MAX,
@@ -257,6 +280,46 @@ TEST_F(GameScreenFilesTest, ACounterTooLargeToBeReadBackIsNotSaved) {
         "」にセーブできませんでした。\n手持ちセルが 2147483648 "
         "になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。";
     EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
+}
+
+TEST_F(GameScreenFilesTest, ASaveThroughALinkReplacesTheFileItLeadsToAndKeepsItsPermissions) {
+    std::filesystem::create_directory(folder / "saves");
+    const std::filesystem::path real = folder / "saves" / "real.dat";
+    TestFolder::Put(real, "an earlier save\r\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    std::filesystem::create_symlink("saves/real.dat", folder / "game.dat");
+
+    Choose("cmdSave", "game.dat");
+
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(TestFolder::Content(real),
+              WriteSavedGame(state.Board, DefaultSettings, CurrentMatch().CountersToSave()));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "game.dat"), "saves/real.dat");
+    EXPECT_EQ(std::filesystem::status(real).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(GameScreenFilesTest, ASaveOntoSomethingThatIsNoFileLeavesItAndSaysWhatItIs) {
+    std::filesystem::create_directory(folder / "folder.dat");
+    ASSERT_EQ(::mkfifo((folder / "pipe.dat").c_str(), 0666), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"folder.dat", "ファイルではなく、フォルダーです。"},
+        {"pipe.dat", "ファイルではなく、名前付きパイプです。"},
+    };
+    for (const auto& [name, why] : cases) {
+        messages.Shown.clear();
+        const Snapshot before = Take();
+
+        Choose("cmdSave", name);
+
+        EXPECT_TRUE(Take() == before) << name;
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"folder.dat", "pipe.dat"}));
+        EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.dat"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "folder.dat"));
+        const QString text = "「" + QString::fromStdString((folder / name).string()) +
+                             "」にセーブできませんでした。\n" + QString::fromUtf8(why);
+        EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
+    }
 }
 
 // --- Load ------------------------------------------------------------------------------
@@ -353,6 +416,7 @@ TEST_F(GameScreenFilesTest, AFileWithAnotherTitleIsPassedOverInSilence) {
 }
 
 TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
+    const Watchdog watchdog;
     const std::string whole = SaveText({Row({{0, '1'}})}, "1,2,3,4\r\n5,6,7\r\n8,9,10,11\r\n");
     const std::string cutInRow30 = whole.substr(0, 12 + 29 * 54 + 20);
     const std::string noCounters = whole.substr(0, whole.rfind("8,9"));
@@ -362,6 +426,7 @@ TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
     TestFolder::Put(folder / "large.dat", tooLarge);
     TestFolder::Put(folder / "whole.dat", whole);
     std::filesystem::create_directory(folder / "folder.dat");
+    ASSERT_EQ(::mkfifo((folder / "pipe.dat").c_str(), 0666), 0);
     struct Case {
         std::string Name;
         std::optional<FileStep> Fault;
@@ -372,9 +437,9 @@ TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
     };
     const Case cases[] = {
         {"missing.dat", std::nullopt, 0, 1, 0,
-         "ファイルを開けませんでした（No such file or directory）。"},
+         "ファイルを開けませんでした（ファイルまたはフォルダーが見つかりません）。"},
         {"whole.dat", FileStep::Open, EACCES, 1, 0,
-         "ファイルを開けませんでした（Permission denied）。"},
+         "ファイルを開けませんでした（アクセスが許可されていません）。"},
         {"whole.dat", FileStep::Read, EIO, 1, 0,
          "ファイルを読み込めませんでした（Input/output error）。"},
         // Read 100 bytes at a time, the disk fails in the middle of the board.
@@ -382,7 +447,9 @@ TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
          "ファイルを読み込めませんでした（Input/output error）。"},
         {"whole.dat", std::nullopt, 0, 1, 1000,
          "ファイルを読み込めませんでした（File too large）。"},
-        {"folder.dat", std::nullopt, 0, 1, 0, "ファイルを読み込めませんでした（Is a directory）。"},
+        {"folder.dat", std::nullopt, 0, 1, 0, "ファイルではなく、フォルダーです。"},
+        // A named pipe without a writer is refused at once; the game never waits for one.
+        {"pipe.dat", std::nullopt, 0, 1, 0, "ファイルではなく、名前付きパイプです。"},
         {"cut.dat", std::nullopt, 0, 1, 0,
          "ファイルが途中で終わっていて、盤面の30行目（31番目の項目）がありません。"},
         {"short.dat", std::nullopt, 0, 1, 0,
