@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameScreen.h"
 
+#include "game/GameScreenTexts.h"
 #include "match/MatchFile.h"
 #include "services/FileDialogService.h"
 #include "services/MessageService.h"
@@ -18,48 +19,6 @@
 namespace kelvoran {
 
 namespace {
-
-// Saved games are offered as .dat files; the dialog opens in the game's current folder.
-constexpr const char* FilterDescription = "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)";
-constexpr const char* FilterPattern = "*.dat";
-
-// The boxes that tell the player a save or a load went wrong. Each names the file (%1) and
-// says why (%2); the game itself is left as it was.
-constexpr const char* MessageTitle = "ケルヴォラン";
-constexpr const char* SaveFailed = "「%1」にセーブできませんでした。\n%2";
-constexpr const char* LoadFailed = "「%1」をロードできませんでした。\n%2";
-
-// Why, when the file itself failed; %1 is the system's own words for the cause.
-struct StepText {
-    FileStep Step;
-    const char* Text;
-};
-constexpr std::array<StepText, 6> FileStepTexts{{
-    {FileStep::Open, "ファイルを開けませんでした（%1）。"},
-    {FileStep::Read, "ファイルを読み込めませんでした（%1）。"},
-    {FileStep::Write, "ファイルに書き込めませんでした（%1）。"},
-    {FileStep::Flush, "ファイルをディスクに書き終えられませんでした（%1）。"},
-    {FileStep::Close, "ファイルを閉じられませんでした（%1）。"},
-    {FileStep::Rename, "前のファイルと置き換えられませんでした（%1）。"},
-}};
-// A save that fails to open has failed to create the new file.
-constexpr const char* SaveOpenText = "ファイルを作れませんでした（%1）。";
-
-// Why, when the file was read but is not a whole saved game: %1 names the item, %2 is its
-// place among the items of the file, %3 the number as written.
-constexpr const char* EndsEarlyText =
-    "ファイルが途中で終わっていて、%1（%2番目の項目）がありません。";
-constexpr const char* InvalidNumberText =
-    "%1（%2番目の項目）の数「%3」が、扱える範囲（-2147483648～2147483647）を超えています。";
-// Why a game cannot be saved at all: %1 names the counter, %2 is its number.
-constexpr const char* UnreadableCounterText =
-    "%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。";
-
-// The items of a saved game, named as the screens name them.
-constexpr const char* TitleName = "タイトル";
-constexpr const char* RowName = "盤面の%1行目";
-constexpr std::array<const char*, SavedCounterCount> CounterNames{"時間", "手持ちセル",
-                                                                  "手持ち増加時間", "赤増加時間"};
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);
