@@ -27,8 +27,10 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cstdio>
 #include <span>
+#include <system_error>
 
 namespace kelvoran {
 namespace {
@@ -205,6 +207,9 @@ QJsonObject FileTexts() {
         {QStringLiteral("rowName"), Utf8(RowName)},
         {QStringLiteral("counterNames"), counters},
         {QStringLiteral("largestFileRead"), static_cast<qint64>(LargestFileRead)},
+        // The system's words for a file larger than any saved game, as a load reports it.
+        {QStringLiteral("tooLargeReason"),
+         QString::fromStdString(std::generic_category().message(EFBIG))},
     };
 }
 

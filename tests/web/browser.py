@@ -121,7 +121,14 @@ class PageTest(unittest.TestCase):
         cls.site.close()
         shutil.rmtree(cls.work, ignore_errors=True)
 
-    def open_page(self, query=""):
+    def setUp(self):
+        # Each test's downloads are its own: a name taken already would get a number.
+        for path in self.downloads.iterdir():
+            path.unlink()
+
+    def open_page(self, query="?seed=1"):
+        """Opens the page; its sprinkles follow a fixed seed unless the test says otherwise,
+        so that no first generation ends its match by chance."""
         self.driver.get(self.site.url("index.html" + query))
         self.wait_for(lambda: self.script("return document.body.dataset.ready === 'true'"))
 
