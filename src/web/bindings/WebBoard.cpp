@@ -2,7 +2,6 @@
 #include "WebBoard.h"
 
 #include <bit>
-#include <cstring>
 
 namespace kelvoran {
 
@@ -15,11 +14,28 @@ constexpr std::uint32_t CanvasWord(Pixel pixel) {
     return (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
 }
 
+// A tile source with its pixels as a canvas holds them. The tiles are only ever copied, so
+// a picture drawn from these is the canvas's pixels as it stands, with nothing to convert.
+PixelImage InCanvasOrder(PixelImage picture) {
+    for (int y = 0; y < picture.Height(); ++y) {
+        Pixel* line = picture.Line(y);
+        for (int x = 0; x < picture.Width(); ++x) {
+            line[x] = CanvasWord(line[x]);
+        }
+    }
+    return picture;
+}
+
+TileSources CanvasTileSources() {
+    return TileSources(InCanvasOrder(TileSourcePicture(BlueTilePicture())),
+                       InCanvasOrder(TileSourcePicture(RedTilePicture())),
+                       InCanvasOrder(TileSourcePicture(PendingTilePicture())));
+}
+
 } // namespace
 
 WebBoard::WebBoard()
-    : tiles_(GameTileSources()), picture_(Side, Side), composition_(Side, Side),
-      canvas_(static_cast<std::size_t>(Side) * Side) {
+    : tiles_(CanvasTileSources()), picture_(Side, Side, Black), composition_(Side, Side, Black) {
     Clear();
     Refresh();
 }
@@ -39,8 +55,8 @@ void WebBoard::DrawGeneration(const Board& board, std::int32_t layer) {
     ComposeBoard(composition_, board.Bits(layer), tiles_);
     changed_.Drawn(board.Bits(layer));
     for (const PixelRect& band : changed_.Bands()) {
-        CopyPixels(composition_, {band.Left, band.Top}, picture_, {band.Left, band.Top},
-                   band.Width, band.Height);
+        CopyPixels(composition_, {band.Left, band.Top}, picture_, {band.Left, band.Top}, band.Width,
+                   band.Height);
     }
 }
 
@@ -50,26 +66,11 @@ void WebBoard::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
 }
 
 void WebBoard::Refresh() {
-    const PixelRect area = changed_.Take().Intersected(picture_.Rect());
-    if (area.Empty()) {
-        return;
-    }
-    ToCanvas(area);
-    refreshed_ = refreshed_.United(area);
-}
-
-void WebBoard::ToCanvas(const PixelRect& area) {
-    for (int y = area.Top; y < area.Bottom(); ++y) {
-        const Pixel* from = picture_.Line(y);
-        std::uint32_t* to = canvas_.data() + static_cast<std::size_t>(y) * Side;
-        for (int x = area.Left; x < area.Right(); ++x) {
-            to[x] = CanvasWord(from[x]);
-        }
-    }
+    refreshed_ = refreshed_.United(changed_.Take().Intersected(picture_.Rect()));
 }
 
 const std::uint8_t* WebBoard::CanvasPixels() const {
-    return reinterpret_cast<const std::uint8_t*>(canvas_.data());
+    return reinterpret_cast<const std::uint8_t*>(picture_.Data());
 }
 
 PixelRect WebBoard::TakeRefreshed() {
@@ -79,15 +80,8 @@ PixelRect WebBoard::TakeRefreshed() {
 }
 
 std::vector<std::uint8_t> WebBoard::CanvasCopy() const {
-    std::vector<std::uint8_t> copy(canvas_.size() * sizeof(std::uint32_t));
-    for (int y = 0; y < Side; ++y) {
-        const Pixel* from = picture_.Line(y);
-        for (int x = 0; x < Side; ++x) {
-            const std::uint32_t word = CanvasWord(from[x]);
-            std::memcpy(copy.data() + (static_cast<std::size_t>(y) * Side + x) * 4, &word, 4);
-        }
-    }
-    return copy;
+    const auto* pixels = CanvasPixels();
+    return {pixels, pixels + static_cast<std::size_t>(Side) * Side * sizeof(Pixel)};
 }
 
 } // namespace kelvoran

@@ -12,9 +12,9 @@
 namespace kelvoran {
 
 // The board picture of the web page: the picture the player sees and the one a generation
-// is composed in, drawn with the game's tiles exactly as the game screen draws them, and the
-// pixels a canvas takes (red, green, blue, alpha bytes) for whatever changed since the page
-// last took them.
+// is composed in, drawn with the game's tiles exactly as the game screen draws them, with
+// their pixels in the order a canvas takes them (red, green, blue, alpha bytes), and what
+// changed since the page last took them.
 class WebBoard {
 public:
     static constexpr int Side = Board::BoardWidth * TileSize;
@@ -38,16 +38,13 @@ public:
     // The whole picture as a canvas takes it, as it stands now.
     std::vector<std::uint8_t> CanvasCopy() const;
 
-    const PixelImage& Picture() const { return picture_; }
-
 private:
-    void ToCanvas(const PixelRect& area);
-
+    // Both pictures hold their pixels in the canvas's order, so the canvas takes the picture
+    // the player sees as it is.
     TileSources tiles_;
     PixelImage picture_;     // what the player sees
     PixelImage composition_; // where a generation is put together
     ChangedTiles changed_;
-    std::vector<std::uint32_t> canvas_;
     PixelRect refreshed_;
 };
 

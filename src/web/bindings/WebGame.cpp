@@ -18,8 +18,8 @@ using emscripten::val;
 namespace {
 
 // The inputs of the settings screen in record order, by the names of their controls.
-constexpr std::array<const char*, 7> InputNames{"txtSeigen",    "txtShokibrue", "txtJikanbrue",
-                                                "txtRyoubrue",  "cboShokired",  "txtJikanred",
+constexpr std::array<const char*, 7> InputNames{"txtSeigen",   "txtShokibrue", "txtJikanbrue",
+                                                "txtRyoubrue", "cboShokired",  "txtJikanred",
                                                 "cboRyoured"};
 static_assert(InputNames.size() == SettingsFieldTable.size());
 

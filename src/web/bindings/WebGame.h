@@ -59,7 +59,9 @@ public:
     emscripten::val Counters() const;
     // Where the canvas's pixels are in the module's memory, and which of them have changed
     // since the last call: {x, y, width, height} or null.
-    std::uintptr_t CanvasPixels() const { return reinterpret_cast<std::uintptr_t>(board_.CanvasPixels()); }
+    std::uintptr_t CanvasPixels() const {
+        return reinterpret_cast<std::uintptr_t>(board_.CanvasPixels());
+    }
     emscripten::val TakeRefreshed();
     // The ends of matches announced since the last call, in order, each with the counters and
     // the board picture it was announced over: [{outcome, counters, pixels}].
