@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include <fast_float/fast_float.h>
+
 namespace kelvoran {
 
 namespace {
@@ -147,27 +149,6 @@ Scanned Scan(std::string_view text, std::size_t pos) {
     return number;
 }
 
-// The power of ten of the leading significant digit; only called for a number whose
-// value lies beyond what a double holds, so it is never zero.
-long long Magnitude(const Scanned& number) {
-    long long magnitude = 0;
-    const std::size_t firstInteger = number.integerDigits.find_first_not_of('0');
-    if (firstInteger != std::string::npos) {
-        magnitude = static_cast<long long>(number.integerDigits.size() - firstInteger) - 1;
-    } else {
-        const std::size_t firstFraction = number.fractionDigits.find_first_not_of('0');
-        assert(firstFraction != std::string::npos);
-        magnitude = -static_cast<long long>(firstFraction) - 1;
-    }
-    // The exponent saturates: far beyond any double, its exact value no longer matters.
-    constexpr long long Saturation = 1'000'000'000;
-    long long exponent = 0;
-    for (const char digit : number.exponentDigits) {
-        exponent = std::min(exponent * 10 + (digit - '0'), Saturation);
-    }
-    return magnitude + (number.negativeExponent ? -exponent : exponent);
-}
-
 struct Value {
     double value;
     bool overflow; // beyond the largest double; value is then an infinity of its sign
@@ -190,16 +171,14 @@ Value Evaluate(const Scanned& number) {
         ascii += number.exponentDigits;
     }
 
-    const double sign = number.negative ? -1.0 : 1.0;
+    // fast_float reads as strtod does, correctly rounded: a number too large for a double
+    // gives an infinity of its sign, one too small the nearest subnormal or a zero.
     double value = 0.0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (Magnitude(number) > 0) {
-            return {sign * std::numeric_limits<double>::infinity(), true};
-        }
-        return {sign * 0.0, false};
-    }
-    return {value, false};
+    const fast_float::from_chars_result result =
+        fast_float::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    assert(result.ec == std::errc() && result.ptr == ascii.data() + ascii.size());
+    (void)result;
+    return {value, std::isinf(value)};
 }
 
 } // namespace

@@ -18,21 +18,21 @@ namespace kelvoran {
 namespace {
 
 // The colours of the rings the tiles are drawn with: blue and red as the board shows them.
-const QColor BlueLine = ToQColor(BlueTileRings[1]);
-const QColor RedLine = ToQColor(RedTileRings[1]);
-const QColor Ground(0, 0, 0);
-const QColor Axis(128, 128, 128);
-const QColor LimitMark(255, 255, 111);
-const QColor ReinforcementMark = ToQColor(RedTileRings[3]);
+const QColor BlueLine = ToQColor(ChartLook::Blue);
+const QColor RedLine = ToQColor(ChartLook::Red);
+const QColor Ground = ToQColor(ChartLook::Ground);
+const QColor Axis = ToQColor(ChartLook::Axis);
+const QColor LimitMark = ToQColor(ChartLook::LimitMark);
+const QColor ReinforcementMark = ToQColor(ChartLook::ReinforcementMark);
 
-constexpr int Margin = 36;
+constexpr int Margin = ChartLook::Margin;
 
 } // namespace
 
 ChartWindow::ChartWindow(const Match& match, QWidget* parent)
     : QWidget(parent, Qt::Window), match_(match) {
     setObjectName(QStringLiteral("frmGraph"));
-    setWindowTitle(QStringLiteral("推移グラフ"));
+    setWindowTitle(QString::fromUtf8(ChartLook::Title));
     setWindowIcon(WindowIcon());
     resize(StartSize);
     setMinimumSize(240, 160);
@@ -153,7 +153,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     painter.fillRect(rect(), Ground);
-    painter.setFont(ScreenFont(13, false));
+    painter.setFont(ScreenFont(ChartLook::FontPixels, false));
     const QRect plot = rect().adjusted(Margin, Margin / 2, -Margin / 2, -Margin);
     if (plot.width() < 2 || plot.height() < 2) {
         return;
@@ -164,7 +164,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     const std::vector<MatchHistory::Span>& spans = history.Spans();
     const std::int64_t first = spans.empty() ? 0 : spans.front().First;
     const std::int64_t last = spans.empty() ? 1 : spans.back().First + spans.back().Count - 1;
-    std::int64_t top = 100;
+    std::int64_t top = ChartLook::SmallestCountTop;
     for (const MatchHistory::Span& span : spans) {
         top = std::max({top, span.MaxBlue, span.MaxRed});
     }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Pixels.h"
+#include "Tiles.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -8,6 +11,20 @@
 namespace kelvoran {
 
 class Match;
+
+// How the chart looks: blue and red as the board's tiles show them, a black ground.
+struct ChartLook {
+    static constexpr const char* Title = "推移グラフ";
+    static constexpr Rgb Blue = BlueTileRings[1];
+    static constexpr Rgb Red = RedTileRings[1];
+    static constexpr Rgb Ground = Black;
+    static constexpr Rgb Axis{128, 128, 128};
+    static constexpr Rgb LimitMark{255, 255, 111};
+    static constexpr Rgb ReinforcementMark = RedTileRings[3];
+    static constexpr int Margin = 36;     // around the plot, in pixels
+    static constexpr int FontPixels = 13; // the numbers on the axes
+    static constexpr int SmallestCountTop = 100;
+};
 
 // The population chart: the blue and red counts of the current match against the
 // generation, in the tiles' colours, with the time limit and the red reinforcements marked.

@@ -4,6 +4,7 @@
 #include "BoardComposition.h"
 #include "chart/ChartWindow.h"
 #include "game/GameScreenLayout.h"
+#include "game/GameScreenTexts.h"
 #include "help/HelpWindow.h"
 #include "savegame/WholeFile.h"
 #include "services/MessageService.h"
@@ -27,29 +28,12 @@ namespace kelvoran {
 
 namespace {
 
-const QColor Grey{128, 128, 128};
-
-// The speed bar's value is the timer's interval in milliseconds: left is fast.
-constexpr int FastestInterval = 50;
-constexpr int SlowestInterval = 1000;
-constexpr int IntervalStep = 10;
-constexpr int IntervalPage = 50;
-constexpr int FirstInterval = 200;
-
-// The box that ends a match: its text and its title.
-struct EndBox {
-    const char* Text;
-    const char* Title;
-};
-constexpr EndBox WonBox{"敵がいなくなりました！", "ゲームクリア"};
-constexpr EndBox LostBox{"敵に埋め尽くされました", "ゲームオーバー"};
-
 QString Number(std::int64_t value) {
     return QString::fromStdString(DecimalText(value));
 }
 
 QString PeriodCaption(std::int32_t period) {
-    return QStringLiteral("/ ") + Number(period);
+    return QString::fromUtf8(PeriodPrefix) + Number(period);
 }
 
 // The caption a counter label shows now; none where it keeps the one it has: a fixed label,
@@ -86,7 +70,8 @@ std::optional<QString> CaptionOf(CounterCaption caption, const Match& match) {
         if (!features.CellGain) {
             return std::nullopt;
         }
-        return QStringLiteral("(") + Number(features.CellGain->Amount) + QStringLiteral(")");
+        return QString::fromUtf8(AmountOpen) + Number(features.CellGain->Amount) +
+               QString::fromUtf8(AmountClose);
     case CounterCaption::RedGainPeriod:
         if (!features.RedGain) {
             return std::nullopt;
@@ -97,8 +82,8 @@ std::optional<QString> CaptionOf(CounterCaption caption, const Match& match) {
         if (!features.RedGain) {
             return std::nullopt;
         }
-        return QStringLiteral("(LV ") + Number(std::int64_t{features.RedGain->Amount} + 1) +
-               QStringLiteral(")");
+        return QString::fromUtf8(LevelOpen) + Number(std::int64_t{features.RedGain->Amount} + 1) +
+               QString::fromUtf8(LevelClose);
     }
     assert(false && "a counter caption nobody writes");
     return std::nullopt;
@@ -115,7 +100,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     : QWidget(parent), state_(state), messages_(messages), files_(files),
       fileSystem_(&SystemFiles()), match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
-    SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Grey);
+    SetUpFixedWindow(*this, QString::fromUtf8(GameTitle), ClientSize, ToQColor(GameScreenGround));
     setWindowIcon(WindowIcon());
     ApplyLayout(*this, GameScreenLayout);
 

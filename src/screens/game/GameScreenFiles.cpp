@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameScreen.h"
 
+#include "game/GameScreenTexts.h"
 #include "match/MatchFile.h"
 #include "services/FileDialogService.h"
 #include "services/MessageService.h"
@@ -19,85 +20,6 @@
 namespace kelvoran {
 
 namespace {
-
-// Saved games are offered as .dat files; the dialog opens in the game's current folder.
-constexpr const char* FilterDescription = "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)";
-constexpr const char* FilterPattern = "*.dat";
-
-// The boxes that tell the player a save or a load went wrong. Each names the file (%1) and
-// says why (%2); the game itself is left as it was.
-constexpr const char* MessageTitle = "ケルヴォラン";
-constexpr const char* SaveFailed = "「%1」にセーブできませんでした。\n%2";
-constexpr const char* LoadFailed = "「%1」をロードできませんでした。\n%2";
-
-// Why, when the file itself failed; %1 is the cause, in the words of ReasonTexts when it is
-// one of the usual ones and in the system's own words otherwise.
-struct StepText {
-    FileStep Step;
-    const char* Text;
-};
-constexpr std::array<StepText, 11> FileStepTexts{{
-    {FileStep::Open, "ファイルを開けませんでした（%1）。"},
-    {FileStep::Find, "ファイルの場所を確かめられませんでした（%1）。"},
-    {FileStep::ReadOnlyFile, "ファイルが読み取り専用のため、上書きできません（%1）。"},
-    {FileStep::Create, "ファイルを作れませんでした（%1）。"},
-    {FileStep::Permissions,
-     "新しいファイルに前のファイルのアクセス権を付けられませんでした（%1）。"},
-    {FileStep::Read, "ファイルを読み込めませんでした（%1）。"},
-    {FileStep::Write, "ファイルに書き込めませんでした（%1）。"},
-    {FileStep::Flush, "ファイルをディスクに書き終えられませんでした（%1）。"},
-    {FileStep::Close, "ファイルを閉じられませんでした（%1）。"},
-    {FileStep::Rename, "前のファイルと置き換えられませんでした（%1）。"},
-    // A file in a folder that takes no new file: %1 is the folder, %2 the cause.
-    {FileStep::ReadOnlyFolder,
-     "フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。"},
-}};
-
-// The usual causes, said in Japanese.
-struct ReasonText {
-    int Error;
-    const char* Text;
-};
-constexpr std::array<ReasonText, 7> ReasonTexts{{
-    {ENOSPC, "ディスクの空きが足りません"},
-    {EDQUOT, "ディスクの使用量が上限に達しています"},
-    {EACCES, "アクセスが許可されていません"},
-    {EPERM, "アクセスが許可されていません"},
-    {EROFS, "読み取り専用のファイルシステムです"},
-    {ENOENT, "ファイルまたはフォルダーが見つかりません"},
-    {ENAMETOOLONG, "名前が長すぎます"},
-}};
-
-// Something other than a file at the path: %1 is what it is.
-constexpr const char* NotAFileText = "ファイルではなく、%1です。";
-struct KindText {
-    FileKind Kind;
-    const char* Text;
-};
-constexpr std::array<KindText, 5> KindTexts{{
-    {FileKind::Folder, "フォルダー"},
-    {FileKind::CharacterDevice, "デバイス"},
-    {FileKind::BlockDevice, "デバイス"},
-    {FileKind::Pipe, "名前付きパイプ"},
-    {FileKind::Socket, "ソケット"},
-}};
-constexpr const char* OtherKindText = "特殊なファイル";
-
-// Why, when the file was read but is not a whole saved game: %1 names the item, %2 is its
-// place among the items of the file, %3 the number as written.
-constexpr const char* EndsEarlyText =
-    "ファイルが途中で終わっていて、%1（%2番目の項目）がありません。";
-constexpr const char* InvalidNumberText =
-    "%1（%2番目の項目）の数「%3」が、扱える範囲（-2147483648～2147483647）を超えています。";
-// Why a game cannot be saved at all: %1 names the counter, %2 is its number.
-constexpr const char* UnreadableCounterText =
-    "%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。";
-
-// The items of a saved game, named as the screens name them.
-constexpr const char* TitleName = "タイトル";
-constexpr const char* RowName = "盤面の%1行目";
-constexpr std::array<const char*, SavedCounterCount> CounterNames{"時間", "手持ちセル",
-                                                                  "手持ち増加時間", "赤増加時間"};
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);

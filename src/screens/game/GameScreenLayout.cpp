@@ -5,7 +5,7 @@ namespace kelvoran {
 
 namespace {
 
-constexpr Rgb Grey{128, 128, 128};
+constexpr Rgb Grey = GameScreenGround;
 constexpr Rgb LightGrey{192, 192, 192};
 constexpr Rgb BlueText{0, 0, 255};
 constexpr Rgb RedText{255, 0, 0};

@@ -9,6 +9,9 @@
 
 namespace kelvoran {
 
+// The window's own background: grey.
+inline constexpr Rgb GameScreenGround{128, 128, 128};
+
 // Every control of the game screen, as it was laid out.
 extern const std::array<ControlSpec, 33> GameScreenLayout;
 

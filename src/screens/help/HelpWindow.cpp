@@ -11,7 +11,7 @@ namespace kelvoran {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("ケルヴォランの遊び方"));
+    setWindowTitle(QString::fromUtf8(Title));
     setWindowIcon(WindowIcon());
     auto* text = new QLabel(Text(), this);
     text->setObjectName(QStringLiteral("lblHelp"));

@@ -12,6 +12,8 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget* parent);
 
+    static constexpr const char* Title = "ケルヴォランの遊び方";
+
     // The text shown, for tests and for anyone who wants it elsewhere.
     static QString Text();
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsScreen.h"
 
+#include "game/GameScreenTexts.h"
 #include "settings/Numbers.h"
 #include "settings/SettingsScreenLayout.h"
 #include "widgets/FixedWindow.h"
+#include "widgets/QtPixels.h"
 #include "widgets/WindowIcon.h"
 
 #include <QCloseEvent>
@@ -18,8 +20,6 @@
 namespace kelvoran {
 
 namespace {
-
-const QColor Ground{0, 192, 192};
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,7 +58,8 @@ private:
 SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("Form2"));
-    SetUpFixedWindow(*this, QStringLiteral("ケルヴォラン"), ClientSize, Ground);
+    SetUpFixedWindow(*this, QString::fromUtf8(GameTitle), ClientSize,
+                     ToQColor(SettingsScreenGround));
     setWindowIcon(WindowIcon());
     ApplyLayout(*this, SettingsScreenLayout);
 

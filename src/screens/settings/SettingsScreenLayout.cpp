@@ -11,7 +11,7 @@ namespace {
 constexpr Rgb Navy{0, 0, 64};
 constexpr Rgb BlueText{0, 0, 255};
 constexpr Rgb RedText{255, 0, 0};
-constexpr Rgb Ground{0, 192, 192};       // the window's own background
+constexpr Rgb Ground = SettingsScreenGround;
 constexpr Rgb Field{128, 255, 255};      // text boxes and lists
 constexpr Rgb ButtonFace{180, 180, 180}; // the usual colour of an active window border
 constexpr std::optional<Rgb> Platform;
@@ -89,6 +89,10 @@ const FieldControls& ControlsOf(SettingsInput input) {
 
 const char* ControlNameOf(SettingsInput input) {
     return ControlsOf(input).Control;
+}
+
+const char* LabelNameOf(SettingsInput input) {
+    return ControlsOf(input).Label;
 }
 
 std::string_view FieldNameOf(SettingsInput input) {

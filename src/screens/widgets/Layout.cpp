@@ -93,10 +93,11 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
 
 QFont ScreenFont(int pixels, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                      QStringLiteral("TakaoPGothic")});
+    QStringList families;
+    for (const char* family : ScreenFontFamilies) {
+        families.append(QString::fromUtf8(family));
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

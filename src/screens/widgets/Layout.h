@@ -3,6 +3,7 @@
 
 #include "Pixels.h"
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -41,6 +42,12 @@ struct ControlSpec {
     bool Framed = false; // pictures: a flat one-pixel frame
     bool Visible = true;
 };
+
+// The fonts of both screens, the first one installed taken: the Japanese proportional gothic
+// of the original, under its Japanese and its English name, then its nearest likes.
+inline constexpr std::array<const char*, 7> ScreenFontFamilies{
+    "ＭＳ Ｐゴシック",  "MS PGothic", "IPAPGothic",  "IPAGothic",
+    "Noto Sans CJK JP", "VL PGothic", "TakaoPGothic"};
 
 // The font of both screens at a size in pixels: the Japanese proportional gothic of the
 // original where it is installed, else the nearest the system has.

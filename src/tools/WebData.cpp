@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes what the web page shows of both screens, as JSON for the page's build: the layout
+// tables with every position, size, caption, colour, font and tab stop, the texts of the
+// boxes and messages, the speed bar, the chart's look, the help, the icon, and the
+// translations of the Qt Linguist files given. The page is built from this, so that it
+// shows what the desktop shows without a caption typed twice.
+//
+//     kelvoran-web-data OUT.json [TRANSLATIONS.ts ...]
+
+#include "Tiles.h"
+#include "chart/ChartWindow.h"
+#include "game/GameScreen.h"
+#include "game/GameScreenLayout.h"
+#include "game/GameScreenTexts.h"
+#include "help/HelpWindow.h"
+#include "savegame/WholeFile.h"
+#include "settings/SettingsScreen.h"
+#include "settings/SettingsScreenLayout.h"
+#include "widgets/QtPixels.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+#include <cerrno>
+#include <cstdio>
+#include <span>
+#include <system_error>
+
+namespace kelvoran {
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QJsonValue Colour(const std::optional<Rgb>& colour) {
+    if (!colour) {
+        return QJsonValue::Null;
+    }
+    return QJsonArray{colour->Red, colour->Green, colour->Blue};
+}
+
+QString KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button:
+        return QStringLiteral("Button");
+    case ControlKind::CaptionLabel:
+        return QStringLiteral("CaptionLabel");
+    case ControlKind::ValueLabel:
+        return QStringLiteral("ValueLabel");
+    case ControlKind::FixedLabel:
+        return QStringLiteral("FixedLabel");
+    case ControlKind::ScrollBar:
+        return QStringLiteral("ScrollBar");
+    case ControlKind::Picture:
+        return QStringLiteral("Picture");
+    case ControlKind::TextBox:
+        return QStringLiteral("TextBox");
+    case ControlKind::List:
+        return QStringLiteral("List");
+    }
+    return {};
+}
+
+QJsonObject Screen(const char* name, QSize size, Rgb ground, std::span<const ControlSpec> table) {
+    QJsonArray controls;
+    for (const ControlSpec& control : table) {
+        controls.append(QJsonObject{
+            {QStringLiteral("name"), Utf8(control.Name)},
+            {QStringLiteral("kind"), KindName(control.Kind)},
+            {QStringLiteral("x"), control.Rect.x()},
+            {QStringLiteral("y"), control.Rect.y()},
+            {QStringLiteral("width"), control.Rect.width()},
+            {QStringLiteral("height"), control.Rect.height()},
+            {QStringLiteral("caption"), Utf8(control.Caption)},
+            {QStringLiteral("textColour"), Colour(control.TextColour)},
+            {QStringLiteral("background"), Colour(control.Background)},
+            {QStringLiteral("fontPixels"), control.FontPixels},
+            {QStringLiteral("bold"), control.Bold},
+            {QStringLiteral("tabOrder"), control.TabOrder},
+            {QStringLiteral("framed"), control.Framed},
+            {QStringLiteral("visible"), control.Visible},
+        });
+    }
+    return {
+        {QStringLiteral("name"), Utf8(name)},           {QStringLiteral("title"), Utf8(GameTitle)},
+        {QStringLiteral("width"), size.width()},        {QStringLiteral("height"), size.height()},
+        {QStringLiteral("background"), Colour(ground)}, {QStringLiteral("controls"), controls},
+    };
+}
+
+QString CaptionName(CounterCaption caption) {
+    switch (caption) {
+    case CounterCaption::Fixed:
+        return QStringLiteral("Fixed");
+    case CounterCaption::Generation:
+        return QStringLiteral("Generation");
+    case CounterCaption::TimeLimit:
+        return QStringLiteral("TimeLimit");
+    case CounterCaption::BlueCount:
+        return QStringLiteral("BlueCount");
+    case CounterCaption::HandCells:
+        return QStringLiteral("HandCells");
+    case CounterCaption::CellGainAmount:
+        return QStringLiteral("CellGainAmount");
+    case CounterCaption::CellGainClock:
+        return QStringLiteral("CellGainClock");
+    case CounterCaption::CellGainPeriod:
+        return QStringLiteral("CellGainPeriod");
+    case CounterCaption::RedCount:
+        return QStringLiteral("RedCount");
+    case CounterCaption::RedGainLevel:
+        return QStringLiteral("RedGainLevel");
+    case CounterCaption::RedGainClock:
+        return QStringLiteral("RedGainClock");
+    case CounterCaption::RedGainPeriod:
+        return QStringLiteral("RedGainPeriod");
+    }
+    return {};
+}
+
+QString FeatureName(MatchFeature feature) {
+    switch (feature) {
+    case MatchFeature::TimeLimit:
+        return QStringLiteral("TimeLimit");
+    case MatchFeature::CellGain:
+        return QStringLiteral("CellGain");
+    case MatchFeature::RedGain:
+        return QStringLiteral("RedGain");
+    }
+    return {};
+}
+
+QJsonArray CounterBindingsJson() {
+    QJsonArray bindings;
+    for (const CounterBinding& binding : CounterBindings) {
+        bindings.append(QJsonObject{
+            {QStringLiteral("name"), Utf8(binding.Name)},
+            {QStringLiteral("caption"), CaptionName(binding.Caption)},
+            {QStringLiteral("group"),
+             binding.Group ? QJsonValue(FeatureName(*binding.Group)) : QJsonValue::Null},
+        });
+    }
+    return bindings;
+}
+
+QJsonArray SettingsFields() {
+    QJsonArray fields;
+    for (const SettingsField& field : SettingsFieldTable) {
+        fields.append(QJsonObject{
+            {QStringLiteral("control"), Utf8(ControlNameOf(field.Input))},
+            {QStringLiteral("label"), Utf8(LabelNameOf(field.Input))},
+            {QStringLiteral("kind"),
+             field.Kind == InputKind::TextBox ? QStringLiteral("TextBox") : QStringLiteral("List")},
+            {QStringLiteral("lowest"), field.Lowest},
+            {QStringLiteral("highest"), field.Highest},
+        });
+    }
+    return fields;
+}
+
+QString StepName(FileStep step) {
+    switch (step) {
+    case FileStep::Open:
+        return QStringLiteral("Open");
+    case FileStep::Find:
+        return QStringLiteral("Find");
+    case FileStep::NotAFile:
+        return QStringLiteral("NotAFile");
+    case FileStep::ReadOnlyFile:
+        return QStringLiteral("ReadOnlyFile");
+    case FileStep::ReadOnlyFolder:
+        return QStringLiteral("ReadOnlyFolder");
+    case FileStep::Create:
+        return QStringLiteral("Create");
+    case FileStep::Permissions:
+        return QStringLiteral("Permissions");
+    case FileStep::Read:
+        return QStringLiteral("Read");
+    case FileStep::Write:
+        return QStringLiteral("Write");
+    case FileStep::Flush:
+        return QStringLiteral("Flush");
+    case FileStep::Close:
+        return QStringLiteral("Close");
+    case FileStep::Rename:
+        return QStringLiteral("Rename");
+    }
+    return {};
+}
+
+QJsonObject FileTexts() {
+    QJsonObject steps;
+    for (const StepText& text : FileStepTexts) {
+        steps.insert(StepName(text.Step), Utf8(text.Text));
+    }
+    QJsonArray counters;
+    for (const char* name : CounterNames) {
+        counters.append(Utf8(name));
+    }
+    return {
+        {QStringLiteral("filterDescription"), Utf8(FilterDescription)},
+        {QStringLiteral("filterPattern"), Utf8(FilterPattern)},
+        {QStringLiteral("messageTitle"), Utf8(MessageTitle)},
+        {QStringLiteral("saveFailed"), Utf8(SaveFailed)},
+        {QStringLiteral("loadFailed"), Utf8(LoadFailed)},
+        {QStringLiteral("stepTexts"), steps},
+        {QStringLiteral("endsEarly"), Utf8(EndsEarlyText)},
+        {QStringLiteral("invalidNumber"), Utf8(InvalidNumberText)},
+        {QStringLiteral("unreadableCounter"), Utf8(UnreadableCounterText)},
+        {QStringLiteral("titleName"), Utf8(TitleName)},
+        {QStringLiteral("rowName"), Utf8(RowName)},
+        {QStringLiteral("counterNames"), counters},
+        {QStringLiteral("largestFileRead"), static_cast<qint64>(LargestFileRead)},
+        // The system's words for a file larger than any saved game, as a load reports it.
+        {QStringLiteral("tooLargeReason"),
+         QString::fromStdString(std::generic_category().message(EFBIG))},
+    };
+}
+
+QJsonObject EndBoxJson(const EndBox& box) {
+    return {{QStringLiteral("text"), Utf8(box.Text)}, {QStringLiteral("title"), Utf8(box.Title)}};
+}
+
+QJsonObject ChartJson() {
+    return {
+        {QStringLiteral("title"), Utf8(ChartLook::Title)},
+        {QStringLiteral("width"), ChartWindow::StartSize.width()},
+        {QStringLiteral("height"), ChartWindow::StartSize.height()},
+        {QStringLiteral("blue"), Colour(ChartLook::Blue)},
+        {QStringLiteral("red"), Colour(ChartLook::Red)},
+        {QStringLiteral("ground"), Colour(ChartLook::Ground)},
+        {QStringLiteral("axis"), Colour(ChartLook::Axis)},
+        {QStringLiteral("limitMark"), Colour(ChartLook::LimitMark)},
+        {QStringLiteral("reinforcementMark"), Colour(ChartLook::ReinforcementMark)},
+        {QStringLiteral("margin"), ChartLook::Margin},
+        {QStringLiteral("fontPixels"), ChartLook::FontPixels},
+        {QStringLiteral("smallestCountTop"), ChartLook::SmallestCountTop},
+    };
+}
+
+QString IconDataUrl() {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ToQImage(WindowIconImage()).save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// The finished translations of a Qt Linguist file, by source text, and the language it is
+// for ("en" of "en_GB" as well as the whole name).
+struct Translation {
+    QString Language;
+    QJsonObject Texts;
+};
+
+std::optional<Translation> ReadTranslation(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "kelvoran-web-data: cannot read %s\n", qPrintable(path));
+        return std::nullopt;
+    }
+    Translation translation;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QStringLiteral("TS")) {
+            translation.Language = xml.attributes().value(QStringLiteral("language")).toString();
+        } else if (xml.name() == QStringLiteral("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("translation")) {
+            // What the translator has not finished, or what the program no longer says, the
+            // desktop does not show either.
+            const bool done = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (done && !text.isEmpty() && !source.isEmpty()) {
+                translation.Texts.insert(source, text);
+            }
+        }
+    }
+    if (xml.hasError() || translation.Language.isEmpty()) {
+        std::fprintf(stderr, "kelvoran-web-data: %s is no translation file: %s\n", qPrintable(path),
+                     qPrintable(xml.errorString()));
+        return std::nullopt;
+    }
+    translation.Language.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return translation;
+}
+
+} // namespace
+} // namespace kelvoran
+
+int main(int argc, char* argv[]) {
+    using namespace kelvoran;
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: kelvoran-web-data OUT.json [TRANSLATIONS.ts ...]\n");
+        return 2;
+    }
+
+    QJsonObject translations;
+    for (const QString& path : arguments.mid(2)) {
+        const std::optional<Translation> translation = ReadTranslation(path);
+        if (!translation) {
+            return 1;
+        }
+        translations.insert(translation->Language, translation->Texts);
+    }
+
+    QJsonArray levels;
+    for (const char* text : LevelTexts) {
+        levels.append(Utf8(text));
+    }
+    QJsonArray fonts;
+    for (const char* family : ScreenFontFamilies) {
+        fonts.append(Utf8(family));
+    }
+
+    const QJsonObject data{
+        {QStringLiteral("fontFamilies"), fonts},
+        {QStringLiteral("game"),
+         Screen("Form1", GameScreen::ClientSize, GameScreenGround, GameScreenLayout)},
+        {QStringLiteral("settings"),
+         Screen("Form2", SettingsScreen::ClientSize, SettingsScreenGround, SettingsScreenLayout)},
+        {QStringLiteral("counterBindings"), CounterBindingsJson()},
+        {QStringLiteral("counterTexts"),
+         QJsonObject{{QStringLiteral("periodPrefix"), Utf8(PeriodPrefix)},
+                     {QStringLiteral("amountOpen"), Utf8(AmountOpen)},
+                     {QStringLiteral("amountClose"), Utf8(AmountClose)},
+                     {QStringLiteral("levelOpen"), Utf8(LevelOpen)},
+                     {QStringLiteral("levelClose"), Utf8(LevelClose)}}},
+        {QStringLiteral("levelTexts"), levels},
+        {QStringLiteral("settingsFields"), SettingsFields()},
+        {QStringLiteral("speed"), QJsonObject{{QStringLiteral("fastest"), FastestInterval},
+                                              {QStringLiteral("slowest"), SlowestInterval},
+                                              {QStringLiteral("step"), IntervalStep},
+                                              {QStringLiteral("page"), IntervalPage},
+                                              {QStringLiteral("first"), FirstInterval}}},
+        {QStringLiteral("endBoxes"), QJsonObject{{QStringLiteral("Won"), EndBoxJson(WonBox)},
+                                                 {QStringLiteral("Lost"), EndBoxJson(LostBox)}}},
+        {QStringLiteral("files"), FileTexts()},
+        {QStringLiteral("chart"), ChartJson()},
+        {QStringLiteral("help"), QJsonObject{{QStringLiteral("title"), Utf8(HelpWindow::Title)},
+                                             {QStringLiteral("text"), HelpWindow::Text()}}},
+        {QStringLiteral("icon"), IconDataUrl()},
+        {QStringLiteral("translations"), translations},
+    };
+
+    QSaveFile out(arguments.at(1));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(QJsonDocument(data).toJson(QJsonDocument::Compact)) < 0 || !out.commit()) {
+        std::fprintf(stderr, "kelvoran-web-data: cannot write %s\n", qPrintable(arguments.at(1)));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WebGame.h"
+
+#include "match/MatchFile.h"
+#include "savegame/SavedGame.h"
+#include "settings/Numbers.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cassert>
+#include <variant>
+
+namespace kelvoran {
+
+using emscripten::val;
+
+namespace {
+
+// The inputs of the settings screen in record order, by the names of their controls.
+constexpr std::array<const char*, 7> InputNames{"txtSeigen",   "txtShokibrue", "txtJikanbrue",
+                                                "txtRyoubrue", "cboShokired",  "txtJikanred",
+                                                "cboRyoured"};
+static_assert(InputNames.size() == SettingsFieldTable.size());
+
+std::size_t IndexOf(SettingsInput input) {
+    return static_cast<std::size_t>(input);
+}
+
+const SettingsField* FieldNamed(const std::string& control) {
+    for (std::size_t i = 0; i < InputNames.size(); ++i) {
+        if (control == InputNames[i]) {
+            return &SettingsFieldTable[i];
+        }
+    }
+    return nullptr;
+}
+
+double Number(std::int64_t value) {
+    return static_cast<double>(value);
+}
+
+val Bytes(const std::uint8_t* data, std::size_t size) {
+    // A copy: a view into the module's memory would be lost when the memory grows.
+    return val::global("Uint8Array").new_(emscripten::typed_memory_view(size, data));
+}
+
+val GainOf(const std::optional<MatchFeatures::Gain>& gain) {
+    if (!gain) {
+        return val::null();
+    }
+    val object = val::object();
+    object.set("period", gain->Period);
+    object.set("amount", gain->Amount);
+    return object;
+}
+
+// What an item of a saved game holds, for the page to name it.
+void DescribeItem(val& object, std::int32_t item) {
+    const SavedItem what = ItemAt(item);
+    object.set("item", item);
+    switch (what.Kind) {
+    case SavedItemKind::Title:
+        object.set("itemKind", "Title");
+        break;
+    case SavedItemKind::Row:
+        object.set("itemKind", "Row");
+        break;
+    case SavedItemKind::Setting:
+        object.set("itemKind", "Setting");
+        break;
+    case SavedItemKind::Counter:
+        object.set("itemKind", "Counter");
+        break;
+    }
+    object.set("itemIndex", what.Index);
+}
+
+} // namespace
+
+WebGame::WebGame() : random_(std::make_unique<ClockSeededRandom>()) {}
+
+WebGame::WebGame(double seed)
+    : random_(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed))) {}
+
+val WebGame::OpenSettingsScreen() {
+    ShowSettings(state_.MatchSettings, state_.SettingsReady, *this);
+    val inputs = val::object();
+    for (const SettingsField& field : SettingsFieldTable) {
+        const std::size_t index = IndexOf(field.Input);
+        if (field.Kind == InputKind::TextBox) {
+            inputs.set(InputNames[index], texts_[index]);
+        } else {
+            inputs.set(InputNames[index], selected_[index]);
+        }
+    }
+    return inputs;
+}
+
+val WebGame::CheckChange(const std::string& control, const std::string& text) const {
+    const SettingsField* field = FieldNamed(control);
+    assert(field != nullptr && field->Kind == InputKind::TextBox);
+    const std::optional<double> value = StrictNumber(text);
+    if (value && *value >= field->Lowest && *value <= field->Highest) {
+        return val::null();
+    }
+    return val(DecimalText(state_.MatchSettings.*field->Member));
+}
+
+bool WebGame::CommitSettings(const val& inputs) {
+    for (const SettingsField& field : SettingsFieldTable) {
+        const std::size_t index = IndexOf(field.Input);
+        const val input = inputs[InputNames[index]];
+        if (field.Kind == InputKind::TextBox) {
+            texts_[index] = input.as<std::string>();
+        } else {
+            selected_[index] = input.as<std::int32_t>();
+        }
+    }
+    return ReadSettings(state_.MatchSettings, *this);
+}
+
+void WebGame::OpenGameScreen() {
+    announcements_.clear();
+    MatchView& view = *this;
+    match_ = std::make_unique<Match>(state_, *random_, view);
+    match_->NewMatch();
+}
+
+void WebGame::CloseGameScreen() {
+    match_.reset();
+    announcements_.clear();
+}
+
+void WebGame::Retry() {
+    match_->NewMatch();
+}
+
+void WebGame::Step() {
+    match_->StepGeneration();
+}
+
+void WebGame::TimerTick() {
+    match_->TimerTick();
+}
+
+void WebGame::StartPause() {
+    match_->StartPause();
+}
+
+void WebGame::Pause() {
+    match_->SetRunning(false);
+}
+
+bool WebGame::Running() const {
+    return match_ != nullptr && match_->Running();
+}
+
+void WebGame::PressOnBoard(double x, double y) {
+    match_->PressOnBoard(static_cast<float>(x), static_cast<float>(y));
+}
+
+val WebGame::Counters() const {
+    const MatchCounters& counters = match_->Counters();
+    const MatchFeatures& features = match_->Features();
+    val object = val::object();
+    object.set("Generation", Number(counters.Generation));
+    object.set("BlueCount", Number(counters.BlueCount));
+    object.set("RedCount", Number(counters.RedCount));
+    object.set("HandCells", Number(counters.HandCells));
+    object.set("CellGainClock", Number(counters.CellGainClock));
+    object.set("RedGainClock", Number(counters.RedGainClock));
+    val inForce = val::object();
+    inForce.set("TimeLimit", features.TimeLimitOn);
+    inForce.set("CellGain", features.CellGainOn);
+    inForce.set("RedGain", features.RedGainOn);
+    object.set("inForce", inForce);
+    object.set("timeLimit", features.TimeLimit ? val(*features.TimeLimit) : val::null());
+    object.set("cellGain", GainOf(features.CellGain));
+    object.set("redGain", GainOf(features.RedGain));
+    return object;
+}
+
+val WebGame::TakeRefreshed() {
+    const PixelRect area = board_.TakeRefreshed();
+    if (area.Empty()) {
+        return val::null();
+    }
+    val object = val::object();
+    object.set("x", area.Left);
+    object.set("y", area.Top);
+    object.set("width", area.Width);
+    object.set("height", area.Height);
+    return object;
+}
+
+val WebGame::TakeAnnouncements() {
+    val list = val::array();
+    for (const Announcement& announcement : announcements_) {
+        val object = val::object();
+        object.set("outcome", announcement.Outcome == MatchOutcome::Won ? "Won" : "Lost");
+        object.set("counters", announcement.Counters);
+        object.set("pixels", Bytes(announcement.Pixels.data(), announcement.Pixels.size()));
+        list.call<void>("push", object);
+    }
+    announcements_.clear();
+    return list;
+}
+
+val WebGame::History() const {
+    const MatchHistory& history = match_->History();
+    std::vector<double> numbers;
+    numbers.reserve(history.Spans().size() * 9);
+    for (const MatchHistory::Span& span : history.Spans()) {
+        numbers.insert(numbers.end(),
+                       {Number(span.First), Number(span.Count), Number(span.MinBlue),
+                        Number(span.MaxBlue), Number(span.LastBlue), Number(span.MinRed),
+                        Number(span.MaxRed), Number(span.LastRed), span.Reinforced ? 1.0 : 0.0});
+    }
+    val object = val::object();
+    object.set("version", static_cast<double>(history.Version()));
+    object.set("spans", val::global("Float64Array")
+                            .new_(emscripten::typed_memory_view(numbers.size(), numbers.data())));
+    object.set("timeLimit", match_->Settings().TimeLimit);
+    object.set("timeLimitOn", match_->Features().TimeLimitOn);
+    return object;
+}
+
+val WebGame::Save(const std::string& fileName) {
+    match_->SetRunning(false);
+    state_.DataFileName = fileName;
+    const std::variant<std::string, CounterTooLarge> text = SavedMatchText(*match_);
+    if (const auto* tooLarge = std::get_if<CounterTooLarge>(&text)) {
+        val failure = val::object();
+        DescribeItem(failure, tooLarge->Item);
+        failure.set("value", Number(tooLarge->Value));
+        return failure;
+    }
+    const std::string& bytes = std::get<std::string>(text);
+    return Bytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+val WebGame::Load(const std::string& fileName, const std::string& bytes) {
+    match_->SetRunning(false);
+    state_.DataFileName = fileName;
+    // The whole file is read and checked before anything of the game changes.
+    const SavedGameReading reading = ReadSavedGame(bytes);
+    if (const auto* failure = std::get_if<SavedGameFailure>(&reading)) {
+        val object = val::object();
+        switch (failure->Problem) {
+        case SavedGameProblem::WrongTitle:
+            object.set("problem", "WrongTitle");
+            break;
+        case SavedGameProblem::EndsEarly:
+            object.set("problem", "EndsEarly");
+            break;
+        case SavedGameProblem::InvalidNumber:
+            object.set("problem", "InvalidNumber");
+            break;
+        }
+        DescribeItem(object, failure->Item);
+        object.set("text", failure->Text);
+        return object;
+    }
+    match_->LoadSavedGame(std::get<SavedGame>(reading));
+    return val::null();
+}
+
+void WebGame::ClearBoardPicture() {
+    board_.Clear();
+}
+
+void WebGame::DrawGeneration(const Board& board, std::int32_t layer) {
+    board_.DrawGeneration(board, layer);
+}
+
+void WebGame::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
+    board_.DrawCell(column, row, code);
+}
+
+void WebGame::Refresh() {
+    board_.Refresh();
+}
+
+void WebGame::RunningChanged(bool) {
+    // The page asks whether the match runs after every command and tick.
+}
+
+void WebGame::AnnounceEnd(MatchOutcome outcome) {
+    // A page cannot wait for the player inside a step. The box is kept with the board and the
+    // counters it belongs over, the match goes on to what comes after the box, and the page
+    // shows the boxes one by one over what they were announced with before it shows the rest.
+    board_.Refresh();
+    announcements_.push_back({outcome, Counters(), board_.CanvasCopy()});
+}
+
+std::string WebGame::Text(SettingsInput box) const {
+    return texts_[IndexOf(box)];
+}
+
+void WebGame::SetText(SettingsInput box, std::string_view text) {
+    texts_[IndexOf(box)] = text;
+}
+
+std::int32_t WebGame::SelectedIndex(SettingsInput list) const {
+    return selected_[IndexOf(list)];
+}
+
+void WebGame::Select(SettingsInput list, std::int32_t index) {
+    selected_[IndexOf(list)] = index;
+}
+
+} // namespace kelvoran

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "WebBoard.h"
+#include "match/Match.h"
+#include "match/ProgramState.h"
+#include "match/RandomSource.h"
+#include "settings/SettingsTransfer.h"
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvoran {
+
+// The game as the web page plays it: the program's state, the match of the open game
+// screen and its board picture, and the settings screen's seven inputs. Every rule is the
+// core's; the page shows what this gives and passes the player's commands on. Numbers come
+// out as JavaScript numbers, which hold every count a match can reach exactly.
+class WebGame final : private MatchView, private SettingsInputs {
+public:
+    // A game whose sprinkles follow the clock, as in play; a seed makes every sprinkle of the
+    // run repeatable.
+    WebGame();
+    explicit WebGame(double seed);
+
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // The settings screen opens: the inputs filled from the settings, the defaults the first
+    // time. Gives the texts of the boxes and the selected entries of the lists, by control
+    // name.
+    emscripten::val OpenSettingsScreen();
+    // The change check of a text box: null while the text is a number within the box's range,
+    // otherwise the committed value's text to put back.
+    emscripten::val CheckChange(const std::string& control, const std::string& text) const;
+    // Start game: the inputs, by control name, committed into the settings. False when a
+    // text holds no number that fits in 32 bits (the checks keep that from happening).
+    bool CommitSettings(const emscripten::val& inputs);
+
+    // The game screen opens and a match starts; closing it discards the match.
+    void OpenGameScreen();
+    void CloseGameScreen();
+    bool GameScreenOpen() const { return match_ != nullptr; }
+
+    // The game screen's commands.
+    void Retry();
+    void Step();
+    void TimerTick();
+    void StartPause();
+    void Pause();
+    bool Running() const;
+    void PressOnBoard(double x, double y);
+
+    // The counters and the features' switches as they stand.
+    emscripten::val Counters() const;
+    // Where the canvas's pixels are in the module's memory, and which of them have changed
+    // since the last call: {x, y, width, height} or null.
+    std::uintptr_t CanvasPixels() const {
+        return reinterpret_cast<std::uintptr_t>(board_.CanvasPixels());
+    }
+    emscripten::val TakeRefreshed();
+    // The ends of matches announced since the last call, in order, each with the counters and
+    // the board picture it was announced over: [{outcome, counters, pixels}].
+    emscripten::val TakeAnnouncements();
+    // The match's history for the chart: {version, spans (9 numbers each), timeLimit,
+    // timeLimitOn}.
+    emscripten::val History() const;
+
+    // Save: the bytes of the saved game as a Uint8Array, or {item, value} of the counter
+    // that keeps it from being saved. Pauses first, as the command does.
+    emscripten::val Save(const std::string& fileName);
+    // Load: the bytes of a file go through the saved-game reader whole; the match changes
+    // only when they are a whole saved game. Null when loaded, otherwise {problem, item,
+    // text}; a file with another title is "WrongTitle", passed over without a word.
+    emscripten::val Load(const std::string& fileName, const std::string& bytes);
+    std::string DataFileName() const { return state_.DataFileName; }
+
+private:
+    void ClearBoardPicture() override;
+    void DrawGeneration(const Board& board, std::int32_t layer) override;
+    void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
+    void Refresh() override;
+    void RunningChanged(bool running) override;
+    void AnnounceEnd(MatchOutcome outcome) override;
+
+    std::string Text(SettingsInput box) const override;
+    void SetText(SettingsInput box, std::string_view text) override;
+    std::int32_t SelectedIndex(SettingsInput list) const override;
+    void Select(SettingsInput list, std::int32_t index) override;
+
+    ProgramState state_;
+    std::unique_ptr<RandomSource> random_;
+    WebBoard board_;
+    std::unique_ptr<Match> match_;
+
+    struct Announcement {
+        MatchOutcome Outcome;
+        emscripten::val Counters;
+        std::vector<std::uint8_t> Pixels;
+    };
+    std::vector<Announcement> announcements_;
+
+    std::array<std::string, 7> texts_{};
+    std::array<std::int32_t, 7> selected_{};
+};
+
+} // namespace kelvoran

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message box: modal, with a title, a text and one OK button, as the desktop's. The page
+// behind it takes no input while it is open; closing it, with OK, Enter or Esc, resolves.
+
+import { screenFont } from "./controls.js";
+
+let open = 0;
+
+// True while a box is open: the screens' keys wait until it is closed.
+export function boxOpen() {
+    return open > 0;
+}
+
+export function showMessage(text, title, icon) {
+    const dialog = document.createElement("dialog");
+    dialog.className = "message-box";
+    const titleBar = document.createElement("header");
+    titleBar.className = "title-bar";
+    const image = document.createElement("img");
+    image.src = icon;
+    image.alt = "";
+    image.width = 16;
+    image.height = 16;
+    const caption = document.createElement("span");
+    caption.className = "title";
+    caption.textContent = title;
+    titleBar.append(image, caption);
+    const body = document.createElement("p");
+    body.className = "message";
+    body.textContent = text;
+    body.style.font = screenFont(12, false);
+    const ok = document.createElement("button");
+    ok.type = "button";
+    ok.className = "ok";
+    ok.textContent = "OK";
+    dialog.append(titleBar, body, ok);
+    dialog.setAttribute("aria-label", title);
+    document.body.append(dialog);
+    open += 1;
+    return new Promise((resolve) => {
+        dialog.addEventListener("close", () => {
+            dialog.remove();
+            open -= 1;
+            resolve();
+        });
+        ok.addEventListener("click", () => dialog.close());
+        dialog.showModal();
+        ok.focus();
+    });
+}
