@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +14,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace kelvoran {
 namespace {
@@ -42,6 +47,10 @@ protected:
     int Interval() { return Find<QTimer>("tmrSokudo")->interval(); }
 };
 
+std::string KeyName(Qt::Key key) {
+    return QKeySequence(key).toString().toStdString();
+}
+
 // The speed bar's value is the interval, fast at the left: each key from the bar at 200.
 struct SpeedKey {
     Qt::Key Key;
@@ -60,8 +69,8 @@ TEST_F(GameScreenKeysTest, SpeedBarKeysMoveTheThumbTheWayTheyPointAndSetTheInter
     for (const SpeedKey& key : keys) {
         bar->setValue(200);
         Key(key.Key);
-        EXPECT_EQ(bar->value(), key.Interval) << QTest::toString(key.Key);
-        EXPECT_EQ(Interval(), key.Interval) << QTest::toString(key.Key);
+        EXPECT_EQ(bar->value(), key.Interval) << KeyName(key.Key);
+        EXPECT_EQ(Interval(), key.Interval) << KeyName(key.Key);
     }
 }
 
@@ -130,7 +139,7 @@ TEST_F(GameScreenKeysTest, EnterPressesEachFocusedButtonAndEscPressesNone) {
             continue;
         }
         for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-            SCOPED_TRACE(std::string(control.Name) + " " + QTest::toString(enter));
+            SCOPED_TRACE(std::string(control.Name) + " " + KeyName(enter));
             TabTo(control.Name);
             QSignalSpy clicked(Find<QPushButton>(control.Name), &QPushButton::clicked);
             Key(Qt::Key_Escape);
