@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Layout.h"
 
+#include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/QtPixels.h"
 
 #include <QColor>
-#include <QComboBox>
 #include <QFont>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,7 +51,7 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
     const QString caption = QString::fromUtf8(control.Caption);
     switch (control.Kind) {
     case ControlKind::Button:
-        return new QPushButton(caption, &window);
+        return new CommandButton(caption, &window);
     case ControlKind::CaptionLabel:
     case ControlKind::FixedLabel:
     case ControlKind::ValueLabel: {
@@ -68,19 +65,19 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
         return label;
     }
     case ControlKind::ScrollBar:
-        return new QScrollBar(Qt::Horizontal, &window);
+        return new HScrollBar(&window);
     case ControlKind::Picture: {
         auto* picture = new PictureBox(&window);
         picture->SetFramed(control.Framed);
         return picture;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(caption, &window);
+        auto* box = new TextBox(caption, &window);
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
     case ControlKind::List: {
-        auto* list = new QComboBox(&window);
+        auto* list = new DropDownList(&window);
         list->setEditable(false);
         return list;
     }

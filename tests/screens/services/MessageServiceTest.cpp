@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/MessageService.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace kelvoran {
+namespace {
+
+// Shows a box through the service and, once it is up, hands it to `look` before pressing OK.
+void WithBox(const QString& text, const QString& title,
+             const std::function<void(QMessageBox&)>& look) {
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        looked = true;
+        look(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageService().ShowMessage(nullptr, text, title);
+    EXPECT_TRUE(looked) << "no message box was shown";
+}
+
+const char* const Texts[] = {"敵がいなくなりました！", "敵に埋め尽くされました"};
+
+TEST(MessageServiceLayoutTest, TextStandsBetweenEqualMarginsWithTheOkButtonCentredUnderIt) {
+    for (const char* text : Texts) {
+        SCOPED_TRACE(text);
+        WithBox(QString::fromUtf8(text), QStringLiteral("ゲームクリア"), [](QMessageBox& box) {
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const int left = label->x();
+            const int right = left + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(std::abs(left - (box.width() - right)), 1)
+                << "text from " << left << " to " << right << " of " << box.width();
+
+            const QAbstractButton* ok = box.button(QMessageBox::Ok);
+            const QRect button(ok->mapTo(&box, QPoint(0, 0)), ok->size());
+            EXPECT_LE(std::abs(button.left() - (box.width() - 1 - button.right())), 1)
+                << "OK from " << button.left() << " to " << button.right() << " of " << box.width();
+            EXPECT_GT(button.top(), label->geometry().bottom());
+        });
+    }
+}
+
+// A text of two lines, as the file messages have: its lines stay left-aligned.
+TEST(MessageServiceLayoutTest, LinesOfATextStayLeftAligned) {
+    WithBox(QStringLiteral("「長い名前のファイル.dat」にセーブできませんでした。\n短い行"),
+            QStringLiteral("ケルヴォラン"), [](QMessageBox& box) {
+                const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(label->alignment().testFlag(Qt::AlignLeft));
+                const QAbstractButton* ok = box.button(QMessageBox::Ok);
+                const int centre = ok->mapTo(&box, ok->rect().center()).x();
+                EXPECT_LE(std::abs(centre - box.rect().center().x()), 1);
+            });
+}
+
+// A style that puts its icons on the buttons of dialogs, as some desktops' do.
+class IconsOnButtons : public QProxyStyle {
+public:
+    IconsOnButtons() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+class MessageServiceStyleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        styleName_ = QApplication::style()->name();
+        QApplication::setStyle(new IconsOnButtons);
+    }
+    void TearDown() override { QApplication::setStyle(styleName_); }
+
+private:
+    QString styleName_;
+};
+
+TEST_F(MessageServiceStyleTest, OkButtonShowsNoIconWhereTheStyleWouldPutOne) {
+    ASSERT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+    WithBox(QString::fromUtf8(Texts[1]), QStringLiteral("ゲームオーバー"), [](QMessageBox& box) {
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_TRUE(box.button(QMessageBox::Ok)->icon().isNull());
+    });
+}
+
+} // namespace
+} // namespace kelvoran
