@@ -6,14 +6,22 @@
 
 namespace kelvoran {
 
-std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const Match& match,
-                                         FileSystem& files) {
+std::variant<std::string, CounterTooLarge> SavedGameText(const Match& match) {
     const SavedCounters counters = match.CountersToSave();
     if (const std::optional<std::int32_t> item = UnreadableCounter(counters)) {
         return CounterTooLarge{*item, CounterAt(counters, *item - FirstCounterItem)};
     }
-    const std::string text = WriteSavedGame(match.CurrentBoard(), match.Settings(), counters);
-    if (std::optional<FileFailure> failure = WriteWholeFile(path, text, files)) {
+    return WriteSavedGame(match.CurrentBoard(), match.Settings(), counters);
+}
+
+std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const Match& match,
+                                         FileSystem& files) {
+    std::variant<std::string, CounterTooLarge> text = SavedGameText(match);
+    if (const auto* counter = std::get_if<CounterTooLarge>(&text)) {
+        return *counter;
+    }
+    if (std::optional<FileFailure> failure =
+            WriteWholeFile(path, std::get<std::string>(text), files)) {
         return std::move(*failure);
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 // A match saved to a file and a saved game read back from one: the one way the game and
@@ -22,6 +23,10 @@ struct CounterTooLarge {
 };
 
 using SaveFailure = std::variant<CounterTooLarge, FileFailure>;
+
+// The text of the match as it stands, as a saved game holds it, or the counter that keeps it
+// from being saved.
+std::variant<std::string, CounterTooLarge> SavedGameText(const Match& match);
 
 // Writes the match as it stands, its current layer, its settings and its counters, to the
 // file at path, whole or not at all. Nothing is written when a counter is too large.
