@@ -26,9 +26,8 @@ and every key. kelvoran-cli plays saved games without a window.
   -h, --help     Shows this text.
   -v, --version  Shows the version.
 
-The options every Qt program takes are taken as well: -platform NAME, -style STYLE,
--reverse and the others of Qt's documentation. QT_QPA_PLATFORM=offscreen runs the game
-without a display.
+The options every Qt program takes are taken as well, such as -platform NAME and
+-style STYLE. QT_QPA_PLATFORM=offscreen runs the game without a display.
 
 Exit status: 0 when the game was quit, or after --help or --version; 1 when there is no
 display to open the windows on; 2 when the command line is wrong. Each failure is one

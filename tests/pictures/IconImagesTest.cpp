@@ -83,9 +83,9 @@ TEST(IconImagesTest, TheSvgIconPaintsTheOriginalPixelForPixel) {
     EXPECT_TRUE(svg.ends_with("</svg>\n")) << svg;
 
     PixelImage painted(32, 32);
-    const std::regex rect(R"(<rect x="(\d+)" y = "(\d+)" width = "(\d+)" height = "(\d+)" fill =
-                              "#([0-9a-f]{6})" / >) ");
-        int rects = 0;
+    const std::regex rect(R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" )re"
+                          R"re(fill="#([0-9a-f]{6})"/>)re");
+    int rects = 0;
     for (auto match = std::sregex_iterator(svg.begin(), svg.end(), rect);
          match != std::sregex_iterator(); ++match, ++rects) {
         const int x = std::stoi((*match)[1]);
