@@ -16,7 +16,9 @@ namespace kelvoran {
 
 namespace {
 
-// The options a command may be given, as bits of CommandRule::Options.
+// The options a command may be given, as bits of CommandRule::Options. A new option is a
+// bit here, a word list in GivenWords, a row of ValueOptions or FlagOptions, and its check
+// in RequestOf; CLI11 then takes it in every form for the commands with its bit.
 enum OptionBit : unsigned {
     TakesOutput = 1U << 0, // -o
     TakesSettings = 1U << 1,
