@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screens.h"
+#include "StartUp.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
 #include "services/FileDialogService.h"
@@ -8,7 +9,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv)) {
+        return *status;
+    }
+    kelvoran::DisplayCheck display;
     QApplication application(argc, argv);
+    display.Started();
     // The desktop matches the windows to the game's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVORAN_APP_ID));
 

@@ -14,12 +14,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <variant>
 
@@ -29,71 +32,6 @@ namespace {
 
 constexpr std::string_view Program = "kelvoran-cli";
 
-constexpr std::string_view HelpText =
-    R"(Usage: kelvoran-cli COMMAND ...
-
-The game without a window. Every command reads and writes the game's own saved games.
-
-  new -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--seed N]
-      Sets up a new match as the game does when it opens, and saves it. The seven
-      settings are the time limit, the hand cells at the start, the hand-cell gain period
-      and amount, the initial red level, the red gain period and the red gain level;
-      without --settings those the settings screen offers first: 1000,30,100,5,5,200,0.
-      Any 32-bit numbers are taken, as a saved game may hold them.
-
-  step IN.dat [-n N] [-o OUT.dat] [--seed N]
-      Loads IN.dat as the load button does, onto an empty board, and runs N generation
-      steps (1 unless told; 0 is allowed) as the step button does. A step that wins or
-      loses the match is the last one. Saves the result to OUT.dat when asked, and prints
-      "generation G blue B red R hand H", followed by " won" or " lost" when the match
-      ended.
-
-  render IN.dat -o OUT.png
-      Draws the board of IN.dat as the game's board picture shows it, 500 x 500 pixels.
-
-  export IN.dat -o OUT.rle [--late]
-      Writes the board of IN.dat as a Golly pattern (multi-state RLE): blue and pending
-      cells as state 1 (A), red cells as state 2 (B), on a 50 x 50 torus under the rule
-      Kelvoran, which data/Kelvoran.rule holds. --late names KelvoranLate instead, the
-      rule once the time limit has run out (red also spreads where it is crowded).
-
-  import IN.rle -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--at X,Y]
-      Places a Golly pattern of at most 50 x 50 cells on an empty board and saves it as
-      a match about to start: counters at 0, the hand cells of the settings, which are
-      those of new when --settings is not given. Two-state patterns (b, o) give blue
-      cells; multi-state ones (., A, B) blue for state 1 and red for state 2. The rule
-      the pattern names is not looked at. The pattern's top-left cell goes to column X,
-      row Y (0,0 unless told), and it wraps around the edges of the board.
-
-  rule [--late] [-o OUT.rule]
-      Prints the rule file Kelvoran.rule for Golly (KelvoranLate.rule with --late), made
-      from the game's rule; -o writes it to a file instead.
-
-  play --matches N [--settings T,I,CP,CA,RI,RP,RL] [--generations G] [--seed S]
-       [--jobs J] [--json]
-      Plays N matches without a player, each set up as the game sets up a match (the
-      settings of new when --settings is not given) and run until red dies out, red fills
-      the board, or G generations (10000 unless told). Prints how many ended each way and
-      the median and spread of their lengths, as a table or as JSON. The matches run on J
-      threads (every core unless told); for a given seed the result is the same whatever
-      J is, and without --seed the seed comes from the clock and is printed.
-
-  --help      Shows this text.
-  --version   Shows the version.
-
-The red sprinkles follow the clock; --seed N makes them the same at every run.
-
-Exit status: 0 when done; 1 when a file cannot be read, is no saved game or pattern, or
-cannot be written (one line on standard error says which and why); 2 when the command line
-is wrong.
-Nothing is ever left half-written: a file is written whole beside the old one, which it
-then replaces, keeping its permissions. A symbolic link is followed and stays a link. A
-file with other hard links is replaced under this name only: its other names keep the
-old content. A read-only file, a folder, a device or a named pipe is never replaced.
-Saved games and patterns are read from regular files only; anything else is refused at
-once, without waiting for it.
-)";
-
 // --- Files ----------------------------------------------------------------------------
 
 // What went wrong with a file, said in one line.
@@ -101,6 +39,22 @@ struct FileProblem {
     std::string Path;
     std::string Problem;
 };
+
+constexpr std::string_view StandardInput = "standard input";
+constexpr std::string_view StandardOutput = "standard output";
+
+// How a problem names the input or the output at path.
+std::string InputName(const std::string& path) {
+    return path == StandardStream ? std::string(StandardInput) : path;
+}
+std::string OutputName(const std::string& path) {
+    return path == StandardStream ? std::string(StandardOutput) : path;
+}
+
+// The system's words for why the last call failed, when it said.
+std::string LastErrorText() {
+    return errno != 0 ? std::generic_category().message(errno) : "an input or output error";
+}
 
 constexpr std::array<std::string_view, SettingsFieldTable.size()> SettingNames{
     "TimeLimit",       "InitialCells",  "CellGainPeriod", "CellGainAmount",
@@ -220,16 +174,46 @@ std::string WhyNotASavedGame(const SavedGameFailure& failure) {
     return "cannot be read";
 }
 
-std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, FileSystem& files) {
-    std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(path, files);
+// The whole of an input: the file at path, or standard input for -, which is held to the
+// same size as a file.
+std::variant<std::string, FileProblem> ReadInput(const std::string& path, std::istream& in,
+                                                 FileSystem& files) {
+    if (path != StandardStream) {
+        std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
+        if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
+            return FileProblem{path, StepProblem(*failure)};
+        }
+        return std::move(std::get<std::string>(bytes));
+    }
+    std::string bytes;
+    std::array<char, 64 * 1024> buffer{};
+    errno = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > LargestFileRead - bytes.size()) {
+            return FileProblem{std::string(StandardInput),
+                               "cannot read: " + std::generic_category().message(EFBIG)};
+        }
+        bytes.append(buffer.data(), got);
+    }
+    if (in.bad()) {
+        return FileProblem{std::string(StandardInput), "cannot read: " + LastErrorText()};
+    }
+    return bytes;
+}
+
+std::variant<SavedGame, FileProblem> ReadGame(const std::string& path, std::istream& in,
+                                              FileSystem& files) {
+    std::variant<std::string, FileProblem> bytes = ReadInput(path, in, files);
+    if (auto* problem = std::get_if<FileProblem>(&bytes)) {
+        return std::move(*problem);
+    }
+    SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
     if (auto* game = std::get_if<SavedGame>(&reading)) {
         return std::move(*game);
     }
-    const LoadFailure& failure = std::get<LoadFailure>(reading);
-    if (const auto* file = std::get_if<FileFailure>(&failure)) {
-        return FileProblem{path, StepProblem(*file)};
-    }
-    return FileProblem{path, WhyNotASavedGame(std::get<SavedGameFailure>(failure))};
+    return FileProblem{InputName(path), WhyNotASavedGame(std::get<SavedGameFailure>(reading))};
 }
 
 std::string PatternProblem(const GollyPatternFailure& failure) {
@@ -257,41 +241,64 @@ std::string PatternProblem(const GollyPatternFailure& failure) {
     return "cannot be read as a pattern";
 }
 
-std::variant<GollyPattern, FileProblem> ReadPattern(const std::string& path, FileSystem& files) {
-    const std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
-    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
-        return FileProblem{path, StepProblem(*failure)};
+std::variant<GollyPattern, FileProblem> ReadPattern(const std::string& path, std::istream& in,
+                                                    FileSystem& files) {
+    std::variant<std::string, FileProblem> bytes = ReadInput(path, in, files);
+    if (auto* problem = std::get_if<FileProblem>(&bytes)) {
+        return std::move(*problem);
     }
     GollyPatternReading reading = ReadGollyPattern(std::get<std::string>(bytes));
     if (auto* pattern = std::get_if<GollyPattern>(&reading)) {
         return std::move(*pattern);
     }
-    return FileProblem{path, PatternProblem(std::get<GollyPatternFailure>(reading))};
+    return FileProblem{InputName(path), PatternProblem(std::get<GollyPatternFailure>(reading))};
 }
 
-std::optional<FileProblem> WriteFile(const std::string& path, std::string_view bytes,
-                                     FileSystem& files) {
+// Writes bytes to standard output and makes sure that they got there.
+std::optional<FileProblem> WriteOut(std::string_view bytes, std::ostream& out) {
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        return FileProblem{std::string(StandardOutput), "cannot write: " + LastErrorText()};
+    }
+    return std::nullopt;
+}
+
+// Makes the output at path hold exactly bytes: the file, whole or not at all, or standard
+// output for -.
+std::optional<FileProblem> WriteOutput(const std::string& path, std::string_view bytes,
+                                       std::ostream& out, FileSystem& files) {
+    if (path == StandardStream) {
+        return WriteOut(bytes, out);
+    }
     if (const std::optional<FileFailure> failure = WriteWholeFile(path, bytes, files)) {
         return FileProblem{path, StepProblem(*failure)};
     }
     return std::nullopt;
 }
 
-std::optional<FileProblem> SaveMatch(const std::string& path, const Match& match,
+std::optional<FileProblem> SaveMatch(const std::string& path, const Match& match, std::ostream& out,
                                      FileSystem& files) {
-    const std::optional<SaveFailure> failure = SaveMatchFile(path, match, files);
-    if (!failure) {
-        return std::nullopt;
+    std::variant<std::string, CounterTooLarge> text = SavedMatchText(match);
+    if (const auto* counter = std::get_if<CounterTooLarge>(&text)) {
+        return FileProblem{OutputName(path),
+                           "cannot save: " + ItemName(counter->Item) + " " +
+                               std::to_string(counter->Value) +
+                               " does not fit in 32 bits, so the game could not load it back"};
     }
-    if (const auto* counter = std::get_if<CounterTooLarge>(&*failure)) {
-        return FileProblem{
-            path, "cannot save: " + ItemName(counter->Item) + " " + std::to_string(counter->Value) +
-                      " does not fit in 32 bits, so the game could not load it back"};
-    }
-    return FileProblem{path, StepProblem(std::get<FileFailure>(*failure))};
+    return WriteOutput(path, std::get<std::string>(text), out, files);
 }
 
 // --- The commands ---------------------------------------------------------------------
+
+// Where a command reads and writes: its standard streams and the files.
+struct Io {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+    FileSystem& Files;
+};
 
 std::unique_ptr<RandomSource> RandomOf(const CliRequest& request) {
     if (request.Seed) {
@@ -323,10 +330,9 @@ ProgramState LoadingState() {
 }
 
 // The saved game at path, loaded as the load button loads it onto an empty board.
-std::variant<std::unique_ptr<CliMatch>, FileProblem> LoadMatch(const std::string& path,
-                                                               std::unique_ptr<RandomSource> random,
-                                                               MatchView& view, FileSystem& files) {
-    std::variant<SavedGame, FileProblem> game = ReadGame(path, files);
+std::variant<std::unique_ptr<CliMatch>, FileProblem>
+LoadMatch(const std::string& path, std::unique_ptr<RandomSource> random, MatchView& view, Io& io) {
+    std::variant<SavedGame, FileProblem> game = ReadGame(path, io.In, io.Files);
     if (auto* problem = std::get_if<FileProblem>(&game)) {
         return std::move(*problem);
     }
@@ -337,21 +343,25 @@ std::variant<std::unique_ptr<CliMatch>, FileProblem> LoadMatch(const std::string
 
 using Outcome = std::variant<std::monostate, FileProblem>;
 
-Outcome NewCommand(const CliRequest& request, FileSystem& files) {
+Outcome Done(std::optional<FileProblem> problem) {
+    if (problem) {
+        return std::move(*problem);
+    }
+    return {};
+}
+
+Outcome NewCommand(const CliRequest& request, Io& io) {
     ProgramState state;
     state.MatchSettings = request.Settings.value_or(DefaultSettings);
     UnseenView view;
     CliMatch match(std::move(state), RandomOf(request), view);
     match.Game().NewMatch();
-    if (auto problem = SaveMatch(*request.Output, match.Game(), files)) {
-        return *problem;
-    }
-    return {};
+    return Done(SaveMatch(*request.Output, match.Game(), io.Out, io.Files));
 }
 
-Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& files) {
+Outcome StepCommand(const CliRequest& request, Io& io) {
     UnseenView view;
-    auto loaded = LoadMatch(*request.Input, RandomOf(request), view, files);
+    auto loaded = LoadMatch(*request.Input, RandomOf(request), view, io);
     if (auto* problem = std::get_if<FileProblem>(&loaded)) {
         return *problem;
     }
@@ -362,55 +372,52 @@ Outcome StepCommand(const CliRequest& request, std::ostream& out, FileSystem& fi
         end = match.StepWithoutEndTest();
     }
     if (request.Output) {
-        if (auto problem = SaveMatch(*request.Output, match, files)) {
+        if (auto problem = SaveMatch(*request.Output, match, io.Out, io.Files)) {
             return *problem;
         }
     }
+    // The line never goes into a saved game on standard output.
+    std::ostream& said = request.Output == StandardStream ? io.Err : io.Out;
     const MatchCounters& counters = match.Counters();
-    out << "generation " << counters.Generation << " blue " << counters.BlueCount << " red "
-        << counters.RedCount << " hand " << counters.HandCells;
+    said << "generation " << counters.Generation << " blue " << counters.BlueCount << " red "
+         << counters.RedCount << " hand " << counters.HandCells;
     if (end == MatchOutcome::Won) {
-        out << " won";
+        said << " won";
     } else if (end == MatchOutcome::Lost) {
-        out << " lost";
+        said << " lost";
     }
-    out << '\n';
+    said << '\n';
     return {};
 }
 
-Outcome RenderCommand(const CliRequest& request, FileSystem& files) {
+Outcome RenderCommand(const CliRequest& request, Io& io) {
     BoardPicture picture;
     // A load draws nothing at random.
-    auto loaded = LoadMatch(*request.Input, std::make_unique<SeededRandom>(0), picture, files);
+    auto loaded = LoadMatch(*request.Input, std::make_unique<SeededRandom>(0), picture, io);
     if (auto* problem = std::get_if<FileProblem>(&loaded)) {
         return *problem;
     }
     // The whole picture is made in memory first, so that no half-written file is left.
     const std::optional<std::string> bytes = EncodePng(picture.Pixels());
     if (!bytes) {
-        return FileProblem{*request.Output, "cannot make the PNG picture"};
+        return FileProblem{OutputName(*request.Output), "cannot make the PNG picture"};
     }
-    if (auto problem = WriteFile(*request.Output, *bytes, files)) {
-        return *problem;
-    }
-    return {};
+    return Done(WriteOutput(*request.Output, *bytes, io.Out, io.Files));
 }
 
-Outcome ExportCommand(const CliRequest& request, FileSystem& files) {
+Outcome ExportCommand(const CliRequest& request, Io& io) {
     UnseenView view;
-    auto loaded = LoadMatch(*request.Input, std::make_unique<SeededRandom>(0), view, files);
+    auto loaded = LoadMatch(*request.Input, std::make_unique<SeededRandom>(0), view, io);
     if (auto* problem = std::get_if<FileProblem>(&loaded)) {
         return *problem;
     }
     const Board& board = std::get<std::unique_ptr<CliMatch>>(loaded)->Game().CurrentBoard();
-    if (auto problem = WriteFile(*request.Output, WriteGollyPattern(board, request.Late), files)) {
-        return *problem;
-    }
-    return {};
+    return Done(
+        WriteOutput(*request.Output, WriteGollyPattern(board, request.Late), io.Out, io.Files));
 }
 
-Outcome ImportCommand(const CliRequest& request, FileSystem& files) {
-    std::variant<GollyPattern, FileProblem> pattern = ReadPattern(*request.Input, files);
+Outcome ImportCommand(const CliRequest& request, Io& io) {
+    std::variant<GollyPattern, FileProblem> pattern = ReadPattern(*request.Input, io.In, io.Files);
     if (auto* problem = std::get_if<FileProblem>(&pattern)) {
         return *problem;
     }
@@ -422,13 +429,10 @@ Outcome ImportCommand(const CliRequest& request, FileSystem& files) {
     UnseenView view;
     CliMatch match(std::move(state), std::make_unique<SeededRandom>(0), view); // nothing drawn
     match.Game().ResetCounters();
-    if (auto problem = SaveMatch(*request.Output, match.Game(), files)) {
-        return *problem;
-    }
-    return {};
+    return Done(SaveMatch(*request.Output, match.Game(), io.Out, io.Files));
 }
 
-Outcome PlayCommand(const CliRequest& request, std::ostream& out) {
+Outcome PlayCommand(const CliRequest& request, Io& io) {
     BulkPlayRequest play;
     play.Settings = request.Settings.value_or(DefaultSettings);
     play.Matches = *request.Matches;
@@ -437,70 +441,57 @@ Outcome PlayCommand(const CliRequest& request, std::ostream& out) {
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     play.Jobs = request.Jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
     const BulkPlayResult result = BulkPlay(play);
-    out << (request.Json ? PlayJson(play, result) : PlayTable(play, result));
+    io.Out << (request.Json ? PlayJson(play, result) : PlayTable(play, result));
     return {};
 }
 
-Outcome RuleCommand(const CliRequest& request, std::ostream& out, FileSystem& files) {
-    const std::string table = GollyRuleTable(request.Late);
-    if (!request.Output) {
-        out << table;
-        return {};
-    }
-    if (auto problem = WriteFile(*request.Output, table, files)) {
-        return *problem;
+Outcome RuleCommand(const CliRequest& request, Io& io) {
+    return Done(WriteOutput(request.Output.value_or(std::string(StandardStream)),
+                            GollyRuleTable(request.Late), io.Out, io.Files));
+}
+
+Outcome RunCommand(const CliRequest& request, Io& io) {
+    switch (request.Kind) {
+    case Command::New:
+        return NewCommand(request, io);
+    case Command::Step:
+        return StepCommand(request, io);
+    case Command::Render:
+        return RenderCommand(request, io);
+    case Command::Export:
+        return ExportCommand(request, io);
+    case Command::Import:
+        return ImportCommand(request, io);
+    case Command::Rule:
+        return RuleCommand(request, io);
+    case Command::Play:
+        return PlayCommand(request, io);
     }
     return {};
 }
 
 } // namespace
 
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           FileSystem& files) {
-    const auto usage = [&](const std::string& problem) {
-        err << Program << ": " << problem << " (" << Program << " --help tells more)\n";
-        return ExitUsage;
-    };
-    if (args.empty()) {
-        return usage("a command is missing");
-    }
-    if (args[0] == "--help") {
-        out << HelpText;
-        return ExitDone;
-    }
-    if (args[0] == "--version") {
-        out << Program << ' ' << KELVORAN_VERSION << '\n';
-        return ExitDone;
-    }
-    const std::variant<CliRequest, UsageError> parsed = ParseCommandLine(args);
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        return usage(error->Problem);
-    }
-    const CliRequest& request = std::get<CliRequest>(parsed);
-
+int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
+           std::ostream& err, FileSystem& files) {
+    std::variant<CliRequest, ShownText, UsageError> parsed = ParseCommandLine(args);
     Outcome outcome;
-    switch (request.Kind) {
-    case Command::New:
-        outcome = NewCommand(request, files);
-        break;
-    case Command::Step:
-        outcome = StepCommand(request, out, files);
-        break;
-    case Command::Render:
-        outcome = RenderCommand(request, files);
-        break;
-    case Command::Export:
-        outcome = ExportCommand(request, files);
-        break;
-    case Command::Import:
-        outcome = ImportCommand(request, files);
-        break;
-    case Command::Rule:
-        outcome = RuleCommand(request, out, files);
-        break;
-    case Command::Play:
-        outcome = PlayCommand(request, out);
-        break;
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        err << Program << ": " << error->Problem << " (" << Program << ' '
+            << (error->For ? std::string(CommandName(*error->For)) + " " : std::string())
+            << "--help tells more)\n";
+        return ExitUsage;
+    }
+    if (const auto* text = std::get_if<ShownText>(&parsed)) {
+        out << text->Text;
+    } else {
+        Io io{in, out, err, files};
+        outcome = RunCommand(std::get<CliRequest>(parsed), io);
+    }
+    // Whatever went to standard output must have got there: a full disk or a closed stream
+    // is a failure like any other file's.
+    if (std::holds_alternative<std::monostate>(outcome)) {
+        outcome = Done(WriteOut({}, out));
     }
     if (const auto* problem = std::get_if<FileProblem>(&outcome)) {
         err << Program << ": " << problem->Path << ": " << problem->Problem << '\n';

@@ -3,6 +3,7 @@
 
 #include "savegame/WholeFile.h"
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -17,19 +18,24 @@
 //     kelvoran-cli export IN.dat -o OUT.rle [--late]
 //     kelvoran-cli import IN.rle -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--at X,Y]
 //     kelvoran-cli rule [--late] [-o OUT.rule]
-//     kelvoran-cli --help | --version
+//     kelvoran-cli play --matches N [--settings ...] [--generations G] [--seed S] [--jobs J]
+//                       [--json]
+//     kelvoran-cli [COMMAND] --help | --version
+//
+// A file named - is standard input or standard output.
 
 namespace kelvoran {
 
 inline constexpr int ExitDone = 0;
 inline constexpr int ExitFileProblem = 1; // a file could not be read, is no saved game or
-                                          // pattern, or could not be written; one line on
-                                          // err says which
+                                          // pattern, or could not be written, standard
+                                          // output included; one line on err says which
 inline constexpr int ExitUsage = 2;       // the command line is wrong
 
-// Runs one command line, without the program's name. Results go to out, problems to err.
-// A file written is written whole or not at all.
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           FileSystem& files = SystemFiles());
+// Runs one command line, without the program's name. An input named - is read from in, an
+// output named - and the results go to out, problems to err. A file written is written whole
+// or not at all; a failure to write to out is a failure of the command.
+int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
+           std::ostream& err, FileSystem& files = SystemFiles());
 
 } // namespace kelvoran

@@ -8,9 +8,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
-// The command lines kelvoran-cli understands, taken apart.
+// The command lines kelvoran-cli understands, taken apart by CLI11: a command, then its
+// options and file names in any order, each option's value as the next word, after an =
+// (--seed=7) or glued to a short option (-n5), and -- before file names that start with a
+// dash. A file name of - is standard input or standard output; the commands see to that.
 
 namespace kelvoran {
 
@@ -38,12 +42,26 @@ struct CliRequest {
 inline constexpr std::int64_t MostMatches = 10'000'000;
 inline constexpr unsigned MostJobs = 1024;
 
-// What is wrong with a command line, said in one line.
+// What is wrong with a command line, said in one line, and the command it is wrong for,
+// when one was named.
 struct UsageError {
     std::string Problem;
+    std::optional<Command> For = std::nullopt;
 };
 
-// Takes apart a command line whose first word is the command; args is not empty.
-std::variant<CliRequest, UsageError> ParseCommandLine(std::span<const std::string> args);
+// The word that names a command on the command line: "new", "step"...
+std::string_view CommandName(Command command);
+
+// A text that the command line asks for instead of a command (--help, COMMAND --help,
+// --version), for standard output.
+struct ShownText {
+    std::string Text;
+};
+
+// The name of standard input or standard output where a file name is asked for.
+inline constexpr std::string_view StandardStream = "-";
+
+// Takes apart a command line, without the program's name.
+std::variant<CliRequest, ShownText, UsageError> ParseCommandLine(std::span<const std::string> args);
 
 } // namespace kelvoran

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 namespace kelvoran {
 
@@ -26,6 +27,26 @@ PixelImage IconImage(int side) {
         }
     }
     return image;
+}
+
+std::string IconSvg() {
+    const int side = static_cast<int>(2 * IconRings.size());
+    const std::string sideText = std::to_string(side);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      sideText + "\" height=\"" + sideText + "\" viewBox=\"0 0 " + sideText + " " +
+                      sideText + "\" shape-rendering=\"crispEdges\">\n";
+    // Each ring is a square over the ones outside it, from the outside in.
+    for (std::size_t ring = 0; ring < IconRings.size(); ++ring) {
+        const int in = static_cast<int>(ring);
+        const Rgb colour = IconRings[ring];
+        char fill[8];
+        std::snprintf(fill, sizeof fill, "#%02x%02x%02x", colour.Red, colour.Green, colour.Blue);
+        svg += "  <rect x=\"" + std::to_string(in) + "\" y=\"" + std::to_string(in) +
+               "\" width=\"" + std::to_string(side - 2 * in) + "\" height=\"" +
+               std::to_string(side - 2 * in) + "\" fill=\"" + fill + "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 } // namespace kelvoran

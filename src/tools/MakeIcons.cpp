@@ -4,8 +4,9 @@
 //
 //     kelvoran-icons FOLDER NAME
 //
-// makes FOLDER/16x16/apps/NAME.png, FOLDER/32x32/apps/NAME.png and so on. Each file is
-// written whole or not at all.
+// makes FOLDER/16x16/apps/NAME.png, FOLDER/32x32/apps/NAME.png and so on, and
+// FOLDER/scalable/apps/NAME.svg for every other size. Each file is written whole or not at
+// all.
 
 #include "IconImages.h"
 #include "widgets/QtPixels.h"
@@ -15,6 +16,16 @@
 #include <QString>
 
 #include <iostream>
+
+namespace {
+
+int CannotWrite(const QSaveFile& file, const QString& path) {
+    std::cerr << "kelvoran-icons: " << path.toStdString()
+              << ": cannot write it: " << file.errorString().toStdString() << '\n';
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
@@ -29,10 +40,18 @@ int main(int argc, char* argv[]) {
         QSaveFile file(path);
         if (!QDir().mkpath(apps) || !file.open(QIODevice::WriteOnly) ||
             !kelvoran::ToQImage(kelvoran::IconImage(side)).save(&file, "PNG") || !file.commit()) {
-            std::cerr << "kelvoran-icons: " << path.toStdString()
-                      << ": cannot write it: " << file.errorString().toStdString() << '\n';
-            return 1;
+            return CannotWrite(file, path);
         }
+    }
+    const QString scalable = folder + QStringLiteral("/scalable/apps");
+    const QString path = scalable + QLatin1Char('/') + name + QStringLiteral(".svg");
+    QSaveFile file(path);
+    const std::string svg = kelvoran::IconSvg();
+    if (!QDir().mkpath(scalable) || !file.open(QIODevice::WriteOnly) ||
+        file.write(svg.data(), static_cast<qint64>(svg.size())) !=
+            static_cast<qint64>(svg.size()) ||
+        !file.commit()) {
+        return CannotWrite(file, path);
     }
     return 0;
 }

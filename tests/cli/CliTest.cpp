@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <variant>
 #include <vector>
@@ -73,9 +75,10 @@ protected:
                 arg = (folder / arg.substr(1)).string();
             }
         }
+        std::istringstream in(Stdin);
         std::ostringstream out;
         std::ostringstream err;
-        const int status = RunCli(args, out, err, files);
+        const int status = RunCli(args, in, out, err, files);
         return {status, out.str(), err.str()};
     }
 
@@ -102,6 +105,7 @@ protected:
 
     TestFolder folder;
     FailingFiles files;
+    std::string Stdin; // what a command reads as -
 };
 
 // A red block, which stays as it is, beside three pending cells in a row, which turn blue
@@ -188,6 +192,150 @@ TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
         EXPECT_TRUE(result.Err.starts_with("kelvoran-cli: ")) << line << result.Err;
         EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << line;
         EXPECT_EQ(folder.Names(), std::set<std::string>{"in.dat"}) << line;
+    }
+}
+
+TEST_F(CliTest, EveryCommandShowsItsOwnHelpOnStandardOutput) {
+    for (const char* command : {"new", "step", "render", "export", "import", "rule", "play"}) {
+        for (const char* help : {"--help", "-h"}) {
+            const Result result = Run({command, help});
+            EXPECT_EQ(result.Status, 0) << command << " " << help << result.Err;
+            EXPECT_TRUE(result.Out.starts_with(std::string("Usage: kelvoran-cli ") + command + " "))
+                << result.Out;
+            EXPECT_EQ(result.Err, "") << command;
+            EXPECT_NE(result.Out.find("Exit status:"), std::string::npos) << command;
+            // Its own part of the whole help, and no other command's.
+            EXPECT_EQ(result.Out.find("\n  rule [--late]"), std::string::npos) << command;
+        }
+    }
+    // Help wins over what is missing or wrong around it, and -h works at the top as well.
+    const Result amid = Run({"step", "--bogus", "-n", "x", "--help"});
+    EXPECT_EQ(amid.Status, 0) << amid.Err;
+    EXPECT_TRUE(amid.Out.starts_with("Usage: kelvoran-cli step IN.dat")) << amid.Out;
+    EXPECT_EQ(Run({"-h"}).Out, Run({"--help"}).Out);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{});
+}
+
+TEST_F(CliTest, OptionValuesMayFollowAnEqualsSignOrAShortOptionAndDashesEndTheOptions) {
+    Put("in.dat", Blinker);
+    const Result spaced = Run({"step", "@in.dat", "-n", "2", "--seed", "5", "-o", "@a.dat"});
+    ASSERT_EQ(spaced.Status, 0) << spaced.Err;
+    const Result joined = Run({"step", "@in.dat", "-n2", "--seed=5", "-o" + Path("b.dat")});
+    ASSERT_EQ(joined.Status, 0) << joined.Err;
+    EXPECT_EQ(joined.Out, spaced.Out);
+    EXPECT_EQ(Content("b.dat"), Content("a.dat"));
+
+    // After --, a word that starts with a dash is a file name.
+    Put("-in.dat", Blinker);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const Result dashed = Run({"step", "-n", "2", "-o", "c.dat", "--", "-in.dat"});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(dashed.Status, 0) << dashed.Err;
+    EXPECT_EQ(Content("c.dat"), Content("a.dat"));
+
+    const Result equalsSettings =
+        Run({"new", "--settings=500,12,40,3,6,25,2", "--seed=77", "-o", "@d.dat"});
+    const Result spacedSettings =
+        Run({"new", "--settings", "500,12,40,3,6,25,2", "--seed", "77", "-o", "@e.dat"});
+    ASSERT_EQ(equalsSettings.Status, 0) << equalsSettings.Err;
+    ASSERT_EQ(spacedSettings.Status, 0) << spacedSettings.Err;
+    EXPECT_EQ(Content("d.dat"), Content("e.dat"));
+}
+
+TEST_F(CliTest, ADashIsStandardInputForEveryInputAndStandardOutputForEveryOutput) {
+    Put("in.dat", Blinker);
+    ASSERT_EQ(Run({"step", "@in.dat", "-n", "3", "-o", "@stepped.dat"}).Status, 0);
+    ASSERT_EQ(Run({"render", "@in.dat", "-o", "@in.png"}).Status, 0);
+    ASSERT_EQ(Run({"export", "@in.dat", "-o", "@in.rle", "--late"}).Status, 0);
+    ASSERT_EQ(Run({"import", "@in.rle", "-o", "@imported.dat", "--at", "2,3"}).Status, 0);
+    ASSERT_EQ(Run({"new", "--seed", "3", "-o", "@new.dat"}).Status, 0);
+
+    Stdin = Blinker;
+    const Result stepped = Run({"step", "-", "-n", "3", "-o", "-"});
+    ASSERT_EQ(stepped.Status, 0) << stepped.Err;
+    EXPECT_EQ(stepped.Out, Content("stepped.dat"));
+    // The line that says where the match stands keeps out of the saved game.
+    EXPECT_TRUE(stepped.Err.starts_with("generation 43 blue ")) << stepped.Err;
+
+    const Result steppedToFile = Run({"step", "-", "-n", "3"});
+    EXPECT_TRUE(steppedToFile.Out.starts_with("generation 43 blue ")) << steppedToFile.Out;
+    EXPECT_EQ(steppedToFile.Err, "");
+
+    const Result rendered = Run({"render", "-", "-o", "-"});
+    ASSERT_EQ(rendered.Status, 0) << rendered.Err;
+    EXPECT_EQ(rendered.Out, Content("in.png"));
+    const Result exported = Run({"export", "-", "-o", "-", "--late"});
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
+    EXPECT_EQ(exported.Out, Content("in.rle"));
+
+    Stdin = Content("in.rle");
+    const Result imported = Run({"import", "-", "-o", "-", "--at", "2,3"});
+    ASSERT_EQ(imported.Status, 0) << imported.Err;
+    EXPECT_EQ(imported.Out, Content("imported.dat"));
+
+    Stdin.clear();
+    const Result created = Run({"new", "--seed", "3", "-o", "-"});
+    ASSERT_EQ(created.Status, 0) << created.Err;
+    EXPECT_EQ(created.Out, Content("new.dat"));
+    const Result rule = Run({"rule", "-o", "-"});
+    EXPECT_EQ(rule.Out, GollyRuleTable(false));
+
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"in.dat", "in.png", "in.rle", "imported.dat",
+                                                     "new.dat", "stepped.dat"}));
+}
+
+TEST_F(CliTest, StandardInputThatIsNoSavedGameIsOneLineNamingIt) {
+    Stdin = "\"not kelvoran\"\r\n";
+    const Result result = Run({"step", "-"});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_TRUE(result.Err.starts_with("kelvoran-cli: standard input: not a saved game"))
+        << result.Err;
+    EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
+
+    Stdin = "x = 60, y = 3\n3o!\n";
+    const Result pattern = Run({"import", "-", "-o", "@a.dat"});
+    EXPECT_EQ(pattern.Status, 1);
+    EXPECT_TRUE(pattern.Err.starts_with("kelvoran-cli: standard input: line ")) << pattern.Err;
+    EXPECT_EQ(folder.Names(), std::set<std::string>{});
+}
+
+// A stream that takes nothing: every write to it fails, as on a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliTest, AFailedWriteToStandardOutputIsAFileProblem) {
+    Put("in.dat", Blinker);
+    const std::vector<std::vector<std::string>> cases{
+        {"--help"},
+        {"--version"},
+        {"step", "--help"},
+        {"rule"},
+        {"rule", "-o", "-"},
+        {"step", "@in.dat"},
+        {"new", "-o", "-"},
+        {"render", "@in.dat", "-o", "-"},
+        {"play", "--matches", "1", "--generations", "0"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::istringstream in;
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        std::vector<std::string> line = args;
+        for (std::string& arg : line) {
+            if (arg.starts_with("@")) {
+                arg = Path(arg.substr(1));
+            }
+        }
+        EXPECT_EQ(RunCli(line, in, out, err, files), 1) << args.front();
+        const std::string said = err.str();
+        EXPECT_TRUE(said.starts_with("kelvoran-cli: standard output: cannot write")) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <string>
 
 namespace kelvoran {
 namespace {
@@ -69,6 +71,41 @@ TEST(IconImagesTest, WholeScalesMakeEveryOriginalPixelASquareBlock) {
             }
         }
     }
+}
+
+// The SVG icon painted as a plain reader paints it: its rectangles one over the other, in
+// the order they come.
+TEST(IconImagesTest, TheSvgIconPaintsTheOriginalPixelForPixel) {
+    const std::string svg = IconSvg();
+    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << svg;
+    EXPECT_NE(svg.find(" viewBox=\"0 0 32 32\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find(" shape-rendering=\"crispEdges\""), std::string::npos) << svg;
+    EXPECT_TRUE(svg.ends_with("</svg>\n")) << svg;
+
+    PixelImage painted(32, 32);
+    const std::regex rect(R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" )re"
+                          R"re(fill="#([0-9a-f]{6})"/>)re");
+    int rects = 0;
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), rect);
+         match != std::sregex_iterator(); ++match, ++rects) {
+        const int x = std::stoi((*match)[1]);
+        const int y = std::stoi((*match)[2]);
+        const int width = std::stoi((*match)[3]);
+        const int height = std::stoi((*match)[4]);
+        const unsigned long fill = std::stoul((*match)[5], nullptr, 16);
+        const Rgb colour{static_cast<std::uint8_t>(fill >> 16),
+                         static_cast<std::uint8_t>((fill >> 8) & 0xff),
+                         static_cast<std::uint8_t>(fill & 0xff)};
+        ASSERT_LE(x + width, 32);
+        ASSERT_LE(y + height, 32);
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x; column < x + width; ++column) {
+                painted.Set(column, row, PixelOf(colour));
+            }
+        }
+    }
+    EXPECT_EQ(rects, static_cast<int>(IconRings.size())) << "one square a ring";
+    EXPECT_EQ(painted, WindowIconImage());
 }
 
 } // namespace

@@ -531,11 +531,12 @@ TEST_F(GameScreenFilesTest, TheCliDrawsABoardPixelForPixelAsTheScreenShowsItLoad
     TestFolder::Put(folder / "game.dat", SaveText(rows, "1,2,3,4\r\n5,6,0\r\n8,9,10,11\r\n"));
     Choose("cmdLoad", "game.dat");
 
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<std::string> args{"render", (folder / "game.dat").string(), "-o",
                                         (folder / "game.png").string()};
-    ASSERT_EQ(RunCli(args, out, err), 0) << err.str();
+    ASSERT_EQ(RunCli(args, in, out, err), 0) << err.str();
     const std::string bytes = TestFolder::Content(folder / "game.png");
     const QImage rendered = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
                                              static_cast<int>(bytes.size()), "PNG");
