@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,12 +25,17 @@ public:
     // The match may have moved on: repaint when it did and the window is shown.
     void Follow();
 
+    // Where the chart was last drawn: the plot with its axes, and the legend over the plot.
+    QRect PlotArea() const;
+    QRect LegendArea() const { return legendArea_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const Match& match_;
     std::uint64_t shownVersion_ = 0;
+    QRect legendArea_;
 };
 
 } // namespace kelvoran

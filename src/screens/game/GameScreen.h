@@ -20,6 +20,7 @@ class QTimer;
 
 namespace kelvoran {
 
+class BoardCursor;
 class FileDialogService;
 class FileSystem;
 class ChartWindow;
@@ -42,6 +43,8 @@ public:
     Match& CurrentMatch() { return match_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
+    // The keyboard's cursor over the board.
+    const BoardCursor& Cursor() const { return *cursor_; }
 
     // Opens the population chart, or closes it (Ctrl+G); shows the help (F1).
     void ToggleChart();
@@ -73,6 +76,8 @@ private:
     void AnnounceEnd(MatchOutcome outcome) override;
 
     void ShowCounters();
+    // Tells assistive technology what the board holds, and what lies under the cursor.
+    void DescribeBoard();
 
     // The save and load buttons (in GameScreenFiles.cpp).
     void ConnectFileCommands();
@@ -100,6 +105,7 @@ private:
     ChartWindow* chart_ = nullptr;
     HelpWindow* help_ = nullptr;
     QScrollBar* hsbHayasa_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvoran

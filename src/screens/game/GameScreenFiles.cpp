@@ -6,6 +6,7 @@
 #include "services/MessageService.h"
 #include "settings/SettingsScreenLayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -20,14 +21,17 @@ namespace kelvoran {
 namespace {
 
 // Saved games are offered as .dat files; the dialog opens in the game's current folder.
-constexpr const char* FilterDescription = "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)";
+constexpr const char* FilterDescription =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)");
 constexpr const char* FilterPattern = "*.dat";
 
 // The boxes that tell the player a save or a load went wrong. Each names the file (%1) and
 // says why (%2); the game itself is left as it was.
-constexpr const char* MessageTitle = "ケルヴォラン";
-constexpr const char* SaveFailed = "「%1」にセーブできませんでした。\n%2";
-constexpr const char* LoadFailed = "「%1」をロードできませんでした。\n%2";
+constexpr const char* MessageTitle = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン");
+constexpr const char* SaveFailed =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "「%1」にセーブできませんでした。\n%2");
+constexpr const char* LoadFailed =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "「%1」をロードできませんでした。\n%2");
 
 // Why, when the file itself failed; %1 is the system's own words for the cause.
 struct StepText {
@@ -35,34 +39,47 @@ struct StepText {
     const char* Text;
 };
 constexpr std::array<StepText, 6> FileStepTexts{{
-    {FileStep::Open, "ファイルを開けませんでした（%1）。"},
-    {FileStep::Read, "ファイルを読み込めませんでした（%1）。"},
-    {FileStep::Write, "ファイルに書き込めませんでした（%1）。"},
-    {FileStep::Flush, "ファイルをディスクに書き終えられませんでした（%1）。"},
-    {FileStep::Close, "ファイルを閉じられませんでした（%1）。"},
-    {FileStep::Rename, "前のファイルと置き換えられませんでした（%1）。"},
+    {FileStep::Open,
+     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルを開けませんでした（%1）。")},
+    {FileStep::Read,
+     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルを読み込めませんでした（%1）。")},
+    {FileStep::Write,
+     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルに書き込めませんでした（%1）。")},
+    {FileStep::Flush, QT_TRANSLATE_NOOP("kelvoran::GameScreen",
+                                        "ファイルをディスクに書き終えられませんでした（%1）。")},
+    {FileStep::Close,
+     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルを閉じられませんでした（%1）。")},
+    {FileStep::Rename,
+     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "前のファイルと置き換えられませんでした（%1）。")},
 }};
 // A save that fails to open has failed to create the new file.
-constexpr const char* SaveOpenText = "ファイルを作れませんでした（%1）。";
+constexpr const char* SaveOpenText =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルを作れませんでした（%1）。");
 
 // Why, when the file was read but is not a whole saved game: %1 names the item, %2 is its
 // place among the items of the file, %3 the number as written.
-constexpr const char* EndsEarlyText =
-    "ファイルが途中で終わっていて、%1（%2番目の項目）がありません。";
-constexpr const char* InvalidNumberText =
-    "%1（%2番目の項目）の数「%3」が、扱える範囲（-2147483648～2147483647）を超えています。";
+constexpr const char* EndsEarlyText = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen", "ファイルが途中で終わっていて、%1（%2番目の項目）がありません。");
+constexpr const char* InvalidNumberText = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen",
+    "%1（%2番目の項目）の数「%3」が、扱える範囲（-2147483648～2147483647）を超えています。");
 // Why a game cannot be saved at all: %1 names the counter, %2 is its number.
-constexpr const char* UnreadableCounterText =
-    "%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。";
+constexpr const char* UnreadableCounterText = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen",
+    "%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。");
 
 // The items of a saved game, named as the screens name them.
-constexpr const char* TitleName = "タイトル";
-constexpr const char* RowName = "盤面の%1行目";
-constexpr std::array<const char*, SavedCounterCount> CounterNames{"時間", "手持ちセル",
-                                                                  "手持ち増加時間", "赤増加時間"};
+constexpr const char* TitleName = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "タイトル");
+constexpr const char* RowName = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "盤面の%1行目");
+constexpr std::array<const char*, SavedCounterCount> CounterNames{
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "時間"),
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "手持ちセル"),
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "手持ち増加時間"),
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "赤増加時間")};
 
+// A text of the game screen in the interface language.
 QString Text(const char* text) {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate(GameScreenContext, text);
 }
 
 QString ItemName(std::int32_t number) {
@@ -75,7 +92,7 @@ QString ItemName(std::int32_t number) {
         return Text(RowName).arg(item.Index + 1);
     case SavedItemKind::Setting:
         // A setting is named as the settings screen names it.
-        return QString::fromUtf8(FieldNameOf(SettingsFieldTable.at(index).Input));
+        return FieldNameOf(SettingsFieldTable.at(index).Input);
     case SavedItemKind::Counter:
         return Text(CounterNames.at(index));
     }
@@ -128,7 +145,7 @@ void GameScreen::ConnectFileCommands() {
 std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
     match_.SetRunning(false);
     const FileDialogSetup setup{
-        {}, QDir::currentPath(), Text(FilterDescription), Text(FilterPattern)};
+        {}, QDir::currentPath(), Text(FilterDescription), QString::fromLatin1(FilterPattern)};
     const QString chosen = forSaving ? files_.ShowSave(this, setup) : files_.ShowOpen(this, setup);
     std::string& fileName = state_.DataFileName;
     fileName = QFile::encodeName(chosen).toStdString();

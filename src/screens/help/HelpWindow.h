@@ -5,14 +5,17 @@
 
 namespace kelvoran {
 
-// A short help in Japanese: the rules as a player needs them, and every key.
+// A short help in the interface language: the rules as a player needs them, and every key in
+// a table.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit HelpWindow(QWidget* parent);
 
-    // The text shown, for tests and for anyone who wants it elsewhere.
+    // The help as the window shows it, in rich text.
+    static QString Html();
+    // The same as plain text, for tests and for anyone who wants it elsewhere.
     static QString Text();
 };
 

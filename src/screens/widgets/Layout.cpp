@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Layout.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/PictureBox.h"
 #include "widgets/QtPixels.h"
 
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,11 +52,29 @@ void SetColours(QWidget& widget, const ControlSpec& control) {
     widget.setPalette(palette);
 }
 
+// Where an access key sits in a caption: the index of its "&", or none.
+std::optional<qsizetype> AccessKeyMark(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (caption[i + 1] != u'&') {
+                return i;
+            }
+            ++i; // "&&" is an ampersand shown as it is
+        }
+    }
+    return std::nullopt;
+}
+
 QWidget* Create(QWidget& window, const ControlSpec& control) {
-    const QString caption = QString::fromUtf8(control.Caption);
+    const QString caption =
+        QCoreApplication::translate(window.metaObject()->className(), control.Caption);
     switch (control.Kind) {
-    case ControlKind::Button:
-        return new QPushButton(caption, &window);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, &window);
+        // Read as the command it is, not with its access key spelt out as part of its name.
+        button->setAccessibleName(WithoutAccessKey(caption));
+        return button;
+    }
     case ControlKind::CaptionLabel:
     case ControlKind::FixedLabel:
     case ControlKind::ValueLabel: {
@@ -82,6 +102,7 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
     case ControlKind::List: {
         auto* list = new QComboBox(&window);
         list->setEditable(false);
+        ReadListByName(*list);
         return list;
     }
     }
@@ -101,6 +122,30 @@ QFont ScreenFont(int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+QString WithoutAccessKey(const QString& caption) {
+    const std::optional<qsizetype> mark = AccessKeyMark(caption);
+    QString name = caption;
+    if (mark) {
+        // "リトライ(&R)": the bracketed key goes with its brackets.
+        const bool bracketed = *mark >= 1 && *mark + 2 == caption.size() - 1 &&
+                               caption[*mark - 1] == u'(' && caption.back() == u')';
+        if (bracketed) {
+            name = caption.left(*mark - 1).trimmed();
+        } else {
+            name = caption.left(*mark) + caption.mid(*mark + 1);
+        }
+    }
+    return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+std::optional<QChar> AccessKeyOf(const QString& caption) {
+    const std::optional<qsizetype> mark = AccessKeyMark(caption);
+    if (!mark) {
+        return std::nullopt;
+    }
+    return caption[*mark + 1].toUpper();
 }
 
 void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
@@ -128,6 +173,11 @@ void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+    // The window opens with the focus on the control numbered first, wherever the table
+    // lists it.
+    if (!tabOrder.empty()) {
+        tabOrder.front().second->setFocus(Qt::OtherFocusReason);
     }
 }
 

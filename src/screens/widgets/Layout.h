@@ -6,7 +6,9 @@
 #include <optional>
 #include <span>
 
+#include <QChar>
 #include <QRect>
+#include <QString>
 
 class QFont;
 class QWidget;
@@ -47,7 +49,15 @@ struct ControlSpec {
 QFont ScreenFont(int pixels, bool bold);
 
 // Creates the controls of a table as children of a window, in table order, and chains the
-// Tab key through them in the order of their TabOrder.
+// Tab key through them in the order of their TabOrder. The captions are translated into the
+// interface language in the context of the window's class: a table marks them with
+// QT_TRANSLATE_NOOP in the context of the screen it lays out.
 void ApplyLayout(QWidget& window, std::span<const ControlSpec> table);
+
+// A caption as a player names it: without its access key, whether that is marked within a word
+// ("&Retry") or after the caption in brackets ("リトライ(&R)").
+QString WithoutAccessKey(const QString& caption);
+// The letter of a caption's access key; none when it has none.
+std::optional<QChar> AccessKeyOf(const QString& caption);
 
 } // namespace kelvoran
