@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>手持ち増加時間</source>
-        <translation>Hand cell gain time</translation>
+        <translation>Cell gain time</translation>
     </message>
     <message>
         <source>赤増加時間</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>手持ち</source>
-        <translation>Hand cell</translation>
+        <translation>Cell</translation>
     </message>
     <message>
         <source>増加時間：</source>
@@ -244,11 +244,11 @@
     </message>
     <message>
         <source>手持ちセル増加量</source>
-        <translation>Cells per gain</translation>
+        <translation>Cell gain amount</translation>
     </message>
     <message>
         <source>手持ち増加の間隔</source>
-        <translation>Hand cell gain period</translation>
+        <translation>Cell gain period</translation>
     </message>
     <message>
         <source>赤の数</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>赤増加量</source>
-        <translation>Red gain</translation>
+        <translation>Red gain amount</translation>
     </message>
     <message>
         <source>赤増加の間隔</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>手持ちセル増加量：</source>
-        <translation>Cells per gain:</translation>
+        <translation>Cell gain amount:</translation>
     </message>
     <message>
         <source>（1から100まで）</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>赤増加量：</source>
-        <translation>Red gain:</translation>
+        <translation>Red gain amount:</translation>
     </message>
     <message>
         <source>ゲーム開始(&amp;S)</source>

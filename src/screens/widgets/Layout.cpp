@@ -76,6 +76,7 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
         return button;
     }
     case ControlKind::CaptionLabel:
+    case ControlKind::LeadingLabel:
     case ControlKind::FixedLabel:
     case ControlKind::ValueLabel: {
         auto* label = new QLabel(caption, &window);
@@ -108,6 +109,18 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
     }
     assert(false && "a control of an unknown kind");
     return nullptr;
+}
+
+// A leading label's text ends where the designed text (the table's caption, untranslated)
+// ends, so that a translation longer or shorter than it still stands next to the control it
+// names; the designed text itself stands where the table places it.
+QRect LeadingGeometry(QLabel& label, const ControlSpec& control) {
+    const QString shown = label.text();
+    label.setText(QString::fromUtf8(control.Caption));
+    const int designedEnd = control.Rect.left() + label.sizeHint().width();
+    label.setText(shown);
+    const QSize size = label.sizeHint();
+    return QRect(QPoint(designedEnd - size.width(), control.Rect.top()), size);
 }
 
 } // namespace
@@ -160,6 +173,8 @@ void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
         if (control.Kind == ControlKind::CaptionLabel) {
             // The layout's size is only what the text measured when it was designed.
             widget->setGeometry(QRect(control.Rect.topLeft(), widget->sizeHint()));
+        } else if (control.Kind == ControlKind::LeadingLabel) {
+            widget->setGeometry(LeadingGeometry(*static_cast<QLabel*>(widget), control));
         } else {
             widget->setGeometry(control.Rect);
         }

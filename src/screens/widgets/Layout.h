@@ -19,6 +19,8 @@ namespace kelvoran {
 enum class ControlKind {
     Button,       // a command button; "&" in its caption marks the access key
     CaptionLabel, // a label on the window's background, as wide and high as its text
+    LeadingLabel, // a caption label in front of the control it names: in any language its text
+                  // ends where the designed text ends, next to that control
     ValueLabel,   // a fixed-size label with a single-line frame
     FixedLabel,   // a fixed-size label without a frame
     ScrollBar,    // a horizontal scroll bar
