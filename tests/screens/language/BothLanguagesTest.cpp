@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,13 +108,31 @@ void ExpectEveryTextFits(const QWidget& window, const std::string& language) {
             expectFits(*label, FitOf(*label));
             SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->text().toStdString() +
                          "\"");
-            EXPECT_TRUE(window.rect().contains(label->geometry()));
+            const QRect at = label->geometry();
+            EXPECT_TRUE(window.rect().contains(at));
+            // The free stretch of its row: from the window's edge or the control before it to
+            // the control after it or the other edge.
+            int free = 0;
+            int freeEnd = window.width();
             for (const QWidget* other : controls) {
-                if (other != label) {
-                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                        << "runs into " << other->objectName().toStdString();
+                if (other == label) {
+                    continue;
+                }
+                const QRect there = other->geometry();
+                EXPECT_FALSE(at.intersects(there))
+                    << "runs into " << other->objectName().toStdString();
+                if (there.top() <= at.bottom() && there.bottom() >= at.top()) {
+                    if (there.right() < at.center().x()) {
+                        free = std::max(free, there.right() + 1);
+                    } else {
+                        freeEnd = std::min(freeEnd, there.left());
+                    }
                 }
             }
+            testing::Test::RecordProperty(
+                language + "." + label->objectName().toStdString() + ".row",
+                "at " + std::to_string(at.left()) + ".." + std::to_string(at.right() + 1) + " in " +
+                    std::to_string(free) + ".." + std::to_string(freeEnd));
         }
     }
     EXPECT_GT(measured, 0);
