@@ -165,7 +165,8 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
         counterLabels_[i] = Control<QLabel>(CounterBindings[i].Name);
         if (CounterBindings[i].Spoken != nullptr) {
-            counterLabels_[i]->setAccessibleName(tr(CounterBindings[i].Spoken));
+            counterNames_[i] = tr(CounterBindings[i].Spoken);
+            counterLabels_[i]->setAccessibleName(counterNames_[i]);
         }
     }
 
@@ -222,7 +223,11 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     match_.NewMatch();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() {
+    // The cursor goes first: as the window's controls are destroyed the board loses the focus,
+    // and the cursor would tell of it to a screen that is no longer there.
+    delete cursor_;
+}
 
 template <typename T>
 T* GameScreen::Control(const char* name) const {
@@ -296,7 +301,7 @@ void GameScreen::ShowCounters() {
             assert(binding.Spoken != nullptr);
             label->setText(caption->Shown);
             // Read with what it counts, as "時間: 12", not as a bare number.
-            SetAccessibleName(*label, tr(binding.Spoken) + QStringLiteral(": ") + caption->Spoken);
+            SetAccessibleName(*label, counterNames_[i] + QStringLiteral(": ") + caption->Spoken);
         }
         label->setVisible(!binding.Group || match_.Features().InForce(*binding.Group));
     }

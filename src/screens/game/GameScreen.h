@@ -101,6 +101,8 @@ private:
     std::unique_ptr<TileSources> tiles_;
     ChangedTiles changed_;
     std::array<QLabel*, std::tuple_size_v<decltype(CounterBindings)>> counterLabels_{};
+    // What assistive technology reads each counter as, in the interface language.
+    std::array<QString, std::tuple_size_v<decltype(CounterBindings)>> counterNames_;
     QTimer* tmrSokudo_ = nullptr;
     ChartWindow* chart_ = nullptr;
     HelpWindow* help_ = nullptr;
