@@ -1,12 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screens.h"
 #include "StartUp.h"
+#include "language/Translations.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
 #include "services/FileDialogService.h"
 #include "services/MessageService.h"
 
 #include <QApplication>
+
+#include <memory>
+
+namespace {
+
+// The screens speak the user's language where the game has it, and Qt's own dialogs, buttons
+// and menus speak it with them; this has to be in place before the first screen is made.
+std::unique_ptr<kelvoran::Translations> SetUpTranslations() {
+    return std::make_unique<kelvoran::Translations>(kelvoran::LanguageOfEnvironment());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv)) {
@@ -17,6 +30,7 @@ int main(int argc, char* argv[]) {
     display.Started();
     // The desktop matches the windows to the game's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVORAN_APP_ID));
+    const std::unique_ptr<kelvoran::Translations> translations = SetUpTranslations();
 
     kelvoran::ProgramState state;
     kelvoran::ClockSeededRandom random;

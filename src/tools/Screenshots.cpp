@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kelvoran-screenshots: opens both screens on a match in progress and saves what the
-// display shows of them, for the README and the AppStream description:
+// display shows of them, for the README and the AppStream description, in Japanese and in
+// English:
 //
 //     kelvoran-screenshots FOLDER
 //
-// writes FOLDER/game-screen.png and FOLDER/settings-screen.png, each whole or not at all.
+// writes FOLDER/game-screen.png and FOLDER/settings-screen.png, and the English ones
+// FOLDER/game-screen-en.png and FOLDER/settings-screen-en.png, each whole or not at all.
 // Run it on a real X server (./dev screenshot starts one); the match is the same at every
-// run. It fails, and writes nothing more, when a picture does not show what it should.
+// run and in both languages. It fails, and writes nothing more, when a picture does not show
+// what it should.
 
 #include "Tiles.h"
 #include "game/GameScreen.h"
+#include "language/Translations.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
 #include "services/FileDialogService.h"
@@ -166,7 +170,9 @@ bool Save(const QImage& shot, const QString& path) {
     return true;
 }
 
-int Run(const QString& folder) {
+// The pictures of both screens in one language, named with the suffix given.
+int Shoot(const QString& folder, InterfaceLanguage language, const QString& suffix) {
+    const Translations translations(language);
     ProgramState state;
     state.MatchSettings = DefaultSettings;
     SeededRandom random(Seed);
@@ -209,9 +215,19 @@ int Run(const QString& folder) {
         return 1;
     }
 
-    const bool saved = Save(gameShot, folder + QStringLiteral("/game-screen.png")) &&
-                       Save(settingsShot, folder + QStringLiteral("/settings-screen.png"));
+    const bool saved =
+        Save(gameShot, folder + QStringLiteral("/game-screen") + suffix + QStringLiteral(".png")) &&
+        Save(settingsShot,
+             folder + QStringLiteral("/settings-screen") + suffix + QStringLiteral(".png"));
     return saved ? 0 : 1;
+}
+
+int Run(const QString& folder) {
+    const int japanese = Shoot(folder, InterfaceLanguage::Japanese, QString());
+    if (japanese != 0) {
+        return japanese;
+    }
+    return Shoot(folder, InterfaceLanguage::English, QStringLiteral("-en"));
 }
 
 } // namespace

@@ -52,6 +52,8 @@ QString KindName(ControlKind kind) {
         return QStringLiteral("Button");
     case ControlKind::CaptionLabel:
         return QStringLiteral("CaptionLabel");
+    case ControlKind::LeadingLabel:
+        return QStringLiteral("LeadingLabel");
     case ControlKind::ValueLabel:
         return QStringLiteral("ValueLabel");
     case ControlKind::FixedLabel:

@@ -26,13 +26,15 @@ const QColor LimitMark = ToQColor(ChartLook::LimitMark);
 const QColor ReinforcementMark = ToQColor(ChartLook::ReinforcementMark);
 
 constexpr int Margin = ChartLook::Margin;
+// The lines of text: the numbers on the axes, the axis titles and the legend.
+constexpr int TextHeight = 16;
 
 } // namespace
 
 ChartWindow::ChartWindow(const Match& match, QWidget* parent)
     : QWidget(parent, Qt::Window), match_(match) {
     setObjectName(QStringLiteral("frmGraph"));
-    setWindowTitle(QString::fromUtf8(ChartLook::Title));
+    setWindowTitle(tr(ChartLook::Title));
     setWindowIcon(WindowIcon());
     resize(StartSize);
     setMinimumSize(240, 160);
@@ -79,7 +81,10 @@ private:
     double width_;
 };
 
-void DrawAxes(QPainter& painter, const ChartScale& scale) {
+// The axes with their first and last numbers and their titles: the counts upwards, the
+// generations across.
+void DrawAxes(QPainter& painter, const ChartScale& scale, const QString& countTitle,
+              const QString& generationTitle) {
     const QRect plot = scale.Plot();
     painter.setPen(Axis);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -88,10 +93,57 @@ void DrawAxes(QPainter& painter, const ChartScale& scale) {
                      QString::number(scale.Top()));
     painter.drawText(QRect(0, plot.bottom() - 7, Margin - 4, 14), Qt::AlignRight,
                      QStringLiteral("0"));
-    painter.drawText(QRect(plot.left(), plot.bottom() + 4, 120, 16), Qt::AlignLeft,
+    painter.drawText(QRect(plot.left(), plot.bottom() + 4, 120, TextHeight), Qt::AlignLeft,
                      QString::number(scale.First()));
-    painter.drawText(QRect(plot.right() - 120, plot.bottom() + 4, 120, 16), Qt::AlignRight,
+    painter.drawText(QRect(plot.right() - 120, plot.bottom() + 4, 120, TextHeight), Qt::AlignRight,
                      QString::number(scale.Right()));
+    painter.drawText(
+        QRect(plot.left(), plot.bottom() + 4 + TextHeight - 2, plot.width(), TextHeight),
+        Qt::AlignHCenter, generationTitle);
+    painter.drawText(QRect(plot.left() + 4, 0, plot.width(), plot.top()),
+                     Qt::AlignLeft | Qt::AlignVCenter, countTitle);
+}
+
+// One entry of the legend: how its line or mark is drawn, and what it stands for.
+struct LegendEntry {
+    QPen Pen;
+    QString Text;
+    bool Tick; // a short upright mark, as the reinforcements are drawn; else a line across
+};
+
+// The legend, in a box of its own at the top right of the plot over what lies behind it.
+QRect DrawLegend(QPainter& painter, const QRect& plot, const std::vector<LegendEntry>& entries) {
+    constexpr int Sample = 18;
+    constexpr int Gap = 6;
+    const QFontMetrics metrics = painter.fontMetrics();
+    int textWidth = 0;
+    for (const LegendEntry& entry : entries) {
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.Text));
+    }
+    const QSize size(Gap + Sample + Gap + textWidth + Gap,
+                     Gap / 2 + static_cast<int>(entries.size()) * TextHeight + Gap / 2);
+    const QRect box(QPoint(plot.right() - size.width() - 2, plot.top() + 2), size);
+    QColor behind = Ground;
+    behind.setAlpha(200);
+    painter.fillRect(box, behind);
+    painter.setPen(Axis);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    int top = box.top() + Gap / 2;
+    for (const LegendEntry& entry : entries) {
+        const int middle = top + TextHeight / 2;
+        const int left = box.left() + Gap;
+        painter.setPen(entry.Pen);
+        if (entry.Tick) {
+            painter.drawLine(left + Sample / 2, middle - 3, left + Sample / 2, middle + 3);
+        } else {
+            painter.drawLine(left, middle, left + Sample, middle);
+        }
+        painter.setPen(Axis.lighter(150));
+        painter.drawText(QRect(left + Sample + Gap, top, textWidth, TextHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
+        top += TextHeight;
+    }
+    return box;
 }
 
 // The time limit: from the next generation on, red spreads where it is crowded.
@@ -147,6 +199,10 @@ void DrawSeries(QPainter& painter, const ChartScale& scale,
 
 } // namespace
 
+QRect ChartWindow::PlotArea() const {
+    return rect().adjusted(Margin, Margin / 2, -Margin / 2, -Margin);
+}
+
 void ChartWindow::paintEvent(QPaintEvent*) {
     const MatchHistory& history = match_.History();
     shownVersion_ = history.Version();
@@ -154,7 +210,8 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Ground);
     painter.setFont(ScreenFont(ChartLook::FontPixels, false));
-    const QRect plot = rect().adjusted(Margin, Margin / 2, -Margin / 2, -Margin);
+    const QRect plot = PlotArea();
+    legendArea_ = QRect();
     if (plot.width() < 2 || plot.height() < 2) {
         return;
     }
@@ -173,7 +230,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     const std::int64_t right = std::max(last, limited ? std::int64_t{timeLimit} + 1 : last);
     const ChartScale scale(plot, first, right, top);
 
-    DrawAxes(painter, scale);
+    DrawAxes(painter, scale, tr("セルの数"), tr("世代"));
     if (limited) {
         DrawTimeLimit(painter, scale, timeLimit);
     }
@@ -184,6 +241,14 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     DrawSeries(
         painter, scale, spans, RedLine, [](const auto& s) { return s.MinRed; },
         [](const auto& s) { return s.MaxRed; }, [](const auto& s) { return s.LastRed; });
+
+    std::vector<LegendEntry> legend{{QPen(BlueLine, 2), tr("青"), false},
+                                    {QPen(RedLine, 2), tr("赤"), false}};
+    if (limited) {
+        legend.push_back({QPen(LimitMark, 1, Qt::DashLine), tr("制限時間"), false});
+    }
+    legend.push_back({QPen(ReinforcementMark), tr("赤の増援"), true});
+    legendArea_ = DrawLegend(painter, plot, legend);
 }
 
 } // namespace kelvoran

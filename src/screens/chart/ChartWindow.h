@@ -4,6 +4,7 @@
 #include "Pixels.h"
 #include "Tiles.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -12,9 +13,10 @@ namespace kelvoran {
 
 class Match;
 
-// How the chart looks: blue and red as the board's tiles show them, a black ground.
+// How the chart looks: blue and red as the board's tiles show them, a black ground. Other
+// front ends of the game draw their chart from this too.
 struct ChartLook {
-    static constexpr const char* Title = "推移グラフ";
+    static constexpr const char* Title = QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "推移グラフ");
     static constexpr Rgb Blue = BlueTileRings[1];
     static constexpr Rgb Red = RedTileRings[1];
     static constexpr Rgb Ground = Black;
@@ -41,12 +43,17 @@ public:
     // The match may have moved on: repaint when it did and the window is shown.
     void Follow();
 
+    // Where the chart was last drawn: the plot with its axes, and the legend over the plot.
+    QRect PlotArea() const;
+    QRect LegendArea() const { return legendArea_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const Match& match_;
     std::uint64_t shownVersion_ = 0;
+    QRect legendArea_;
 };
 
 } // namespace kelvoran

@@ -3,12 +3,14 @@
 
 #include "BoardComposition.h"
 #include "chart/ChartWindow.h"
+#include "game/BoardCursor.h"
 #include "game/GameScreenLayout.h"
 #include "game/GameScreenTexts.h"
 #include "help/HelpWindow.h"
 #include "savegame/WholeFile.h"
 #include "services/MessageService.h"
 #include "settings/Numbers.h"
+#include "widgets/Accessibility.h"
 #include "widgets/FixedWindow.h"
 #include "widgets/PictureBox.h"
 #include "widgets/QtPixels.h"
@@ -22,71 +24,95 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <array>
 #include <cassert>
 
 namespace kelvoran {
 
 namespace {
 
+// The tile sources: pictures nobody sees, which assistive technology is not shown either.
+constexpr std::array<const char*, 4> TileSourceNames{"picUra", "picBrue", "picRed", "picGreen"};
+
 QString Number(std::int64_t value) {
     return QString::fromStdString(DecimalText(value));
 }
 
-QString PeriodCaption(std::int32_t period) {
-    return QString::fromUtf8(PeriodPrefix) + Number(period);
+// What a counter label shows, and the value assistive technology reads with its name.
+struct CounterText {
+    QString Shown;
+    QString Spoken;
+};
+
+CounterText Plain(std::int64_t value) {
+    return {Number(value), Number(value)};
+}
+
+CounterText Period(std::int32_t period) {
+    return {QString::fromUtf8(PeriodPrefix) + Number(period), Number(period)};
 }
 
 // The caption a counter label shows now; none where it keeps the one it has: a fixed label,
 // or the label of a feature that has never been in force.
-std::optional<QString> CaptionOf(CounterCaption caption, const Match& match) {
+std::optional<CounterText> CaptionOf(CounterCaption caption, const Match& match) {
     const MatchCounters& counters = match.Counters();
     const MatchFeatures& features = match.Features();
     switch (caption) {
     case CounterCaption::Fixed:
         return std::nullopt;
     case CounterCaption::Generation:
-        return Number(counters.Generation);
+        return Plain(counters.Generation);
     case CounterCaption::BlueCount:
-        return Number(counters.BlueCount);
+        return Plain(counters.BlueCount);
     case CounterCaption::RedCount:
-        return Number(counters.RedCount);
+        return Plain(counters.RedCount);
     case CounterCaption::HandCells:
-        return Number(counters.HandCells);
+        return Plain(counters.HandCells);
     case CounterCaption::CellGainClock:
-        return Number(counters.CellGainClock);
+        return Plain(counters.CellGainClock);
     case CounterCaption::RedGainClock:
-        return Number(counters.RedGainClock);
+        return Plain(counters.RedGainClock);
     case CounterCaption::TimeLimit:
         if (!features.TimeLimit) {
             return std::nullopt;
         }
-        return PeriodCaption(*features.TimeLimit);
+        return Period(*features.TimeLimit);
     case CounterCaption::CellGainPeriod:
         if (!features.CellGain) {
             return std::nullopt;
         }
-        return PeriodCaption(features.CellGain->Period);
+        return Period(features.CellGain->Period);
     case CounterCaption::CellGainAmount:
         if (!features.CellGain) {
             return std::nullopt;
         }
-        return QString::fromUtf8(AmountOpen) + Number(features.CellGain->Amount) +
-               QString::fromUtf8(AmountClose);
+        return CounterText{QString::fromUtf8(AmountOpen) + Number(features.CellGain->Amount) +
+                               QString::fromUtf8(AmountClose),
+                           Number(features.CellGain->Amount)};
     case CounterCaption::RedGainPeriod:
         if (!features.RedGain) {
             return std::nullopt;
         }
-        return PeriodCaption(features.RedGain->Period);
-    case CounterCaption::RedGainLevel:
+        return Period(features.RedGain->Period);
+    case CounterCaption::RedGainLevel: {
         // Levels 0 .. 6 are shown as 1 .. 7.
         if (!features.RedGain) {
             return std::nullopt;
         }
-        return QString::fromUtf8(LevelOpen) + Number(std::int64_t{features.RedGain->Amount} + 1) +
-               QString::fromUtf8(LevelClose);
+        const QString level = Number(std::int64_t{features.RedGain->Amount} + 1);
+        return CounterText{QString::fromUtf8(LevelOpen) + level + QString::fromUtf8(LevelClose),
+                           QStringLiteral("LV ") + level};
+    }
     }
     assert(false && "a counter caption nobody writes");
     return std::nullopt;
+}
+
+// A name for assistive technology, given only when it changes: every change is told to it.
+void SetAccessibleName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+    }
 }
 
 void ShowPicture(PictureBox& source, const PixelImage& picture) {
@@ -100,7 +126,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     : QWidget(parent), state_(state), messages_(messages), files_(files),
       fileSystem_(&SystemFiles()), match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
-    SetUpFixedWindow(*this, QString::fromUtf8(GameTitle), ClientSize, ToQColor(GameScreenGround));
+    SetUpFixedWindow(*this, tr(GameTitle), ClientSize, ToQColor(GameScreenGround));
     setWindowIcon(WindowIcon());
     ApplyLayout(*this, GameScreenLayout);
 
@@ -114,9 +140,16 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     ShowPicture(*picGreen, PendingTilePicture());
     tiles_ = std::make_unique<TileSources>(picBrue->Pixels(), picRed->Pixels(), picGreen->Pixels());
     picOmote_->raise();
+    for (const char* name : TileSourceNames) {
+        LeaveOutOfAccessibility(*Control<PictureBox>(name));
+    }
 
     for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
         counterLabels_[i] = Control<QLabel>(CounterBindings[i].Name);
+        if (CounterBindings[i].Spoken != nullptr) {
+            counterNames_[i] = tr(CounterBindings[i].Spoken);
+            counterLabels_[i]->setAccessibleName(counterNames_[i]);
+        }
     }
 
     tmrSokudo_ = new QTimer(this);
@@ -131,6 +164,9 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     hsbHayasa_->setValue(FirstInterval);
     connect(hsbHayasa_, &QScrollBar::valueChanged, tmrSokudo_,
             qOverload<int>(&QTimer::setInterval));
+    hsbHayasa_->setAccessibleName(tr("速さ"));
+    hsbHayasa_->setAccessibleDescription(
+        tr("世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。"));
 
     connect(Control<QPushButton>("cmdRetry"), &QPushButton::clicked, this,
             [this] { match_.NewMatch(); });
@@ -148,6 +184,16 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
                 match_.PressOnBoard(static_cast<float>(position.x()),
                                     static_cast<float>(position.y()));
             });
+    // A key presses the middle of the place under the cursor, as the mouse would there.
+    cursor_ = new BoardCursor(*picOmote_);
+    connect(cursor_, &BoardCursor::Pressed, this, [this](Place place) {
+        match_.PressOnBoard(static_cast<float>(place.Column * TileSize + TileSize / 2),
+                            static_cast<float>(place.Row * TileSize + TileSize / 2));
+    });
+    connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
+    SetAccessibleRole(*picOmote_, QAccessible::Canvas);
+    picOmote_->setAccessibleDescription(
+        tr("矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。"));
 
     // Beside the game as it was: the population chart and the help.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
@@ -159,7 +205,11 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     match_.NewMatch();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() {
+    // The cursor goes first: as the window's controls are destroyed the board loses the focus,
+    // and the cursor would tell of it to a screen that is no longer there.
+    delete cursor_;
+}
 
 template <typename T>
 T* GameScreen::Control(const char* name) const {
@@ -222,18 +272,40 @@ void GameScreen::RunningChanged(bool running) {
 void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
-    messages_.ShowMessage(this, QString::fromUtf8(box.Text), QString::fromUtf8(box.Title));
+    messages_.ShowMessage(this, tr(box.Text), tr(box.Title));
 }
 
 void GameScreen::ShowCounters() {
     for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
         const CounterBinding& binding = CounterBindings[i];
         QLabel* label = counterLabels_[i];
-        if (const std::optional<QString> caption = CaptionOf(binding.Caption, match_)) {
-            label->setText(*caption);
+        if (const std::optional<CounterText> caption = CaptionOf(binding.Caption, match_)) {
+            assert(binding.Spoken != nullptr);
+            label->setText(caption->Shown);
+            // Read with what it counts, as "時間: 12", not as a bare number.
+            SetAccessibleName(*label, counterNames_[i] + QStringLiteral(": ") + caption->Spoken);
         }
         label->setVisible(!binding.Group || match_.Features().InForce(*binding.Group));
     }
+    DescribeBoard();
+}
+
+void GameScreen::DescribeBoard() {
+    const MatchCounters& counters = match_.Counters();
+    QString name = tr("盤: 青 %1、赤 %2").arg(counters.BlueCount).arg(counters.RedCount);
+    if (cursor_->Shown()) {
+        const Place at = cursor_->At();
+        const Board& board = match_.CurrentBoard();
+        static constexpr std::array<const char*, 4> Codes{QT_TR_NOOP("空き"), QT_TR_NOOP("青"),
+                                                          QT_TR_NOOP("赤"), QT_TR_NOOP("緑")};
+        const CellCode code = board.Cell(board.CurLayer(), at.Column, at.Row);
+        // Columns and rows are counted from 1 for the player.
+        name += tr("、カーソルは %1 列 %2 行（%3）")
+                    .arg(at.Column + 1)
+                    .arg(at.Row + 1)
+                    .arg(tr(Codes.at(static_cast<std::size_t>(code))));
+    }
+    SetAccessibleName(*picOmote_, name);
 }
 
 void GameScreen::ToggleChart() {

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace kelvoran {
 
+class BoardCursor;
 class FileDialogService;
 class FileSystem;
 class ChartWindow;
@@ -42,6 +43,8 @@ public:
     Match& CurrentMatch() { return match_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
+    // The keyboard's cursor over the board.
+    const BoardCursor& Cursor() const { return *cursor_; }
 
     // Opens the population chart, or closes it (Ctrl+G); shows the help (F1).
     void ToggleChart();
@@ -73,6 +76,8 @@ private:
     void AnnounceEnd(MatchOutcome outcome) override;
 
     void ShowCounters();
+    // Tells assistive technology what the board holds, and what lies under the cursor.
+    void DescribeBoard();
 
     // The save and load buttons (in GameScreenFiles.cpp).
     void ConnectFileCommands();
@@ -96,10 +101,13 @@ private:
     std::unique_ptr<TileSources> tiles_;
     ChangedTiles changed_;
     std::array<QLabel*, std::tuple_size_v<decltype(CounterBindings)>> counterLabels_{};
+    // What assistive technology reads each counter as, in the interface language.
+    std::array<QString, std::tuple_size_v<decltype(CounterBindings)>> counterNames_;
     QTimer* tmrSokudo_ = nullptr;
     ChartWindow* chart_ = nullptr;
     HelpWindow* help_ = nullptr;
     QScrollBar* hsbHayasa_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvoran

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameScreen.h"
 
+#include "game/GameScreenLayout.h"
 #include "game/GameScreenTexts.h"
 #include "match/MatchFile.h"
 #include "services/FileDialogService.h"
 #include "services/MessageService.h"
 #include "settings/SettingsScreenLayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -21,8 +23,9 @@ namespace kelvoran {
 
 namespace {
 
+// A text of the game screen in the interface language.
 QString Text(const char* text) {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate(GameScreenContext, text);
 }
 
 QString ItemName(std::int32_t number) {
@@ -35,7 +38,7 @@ QString ItemName(std::int32_t number) {
         return Text(RowName).arg(item.Index + 1);
     case SavedItemKind::Setting:
         // A setting is named as the settings screen names it.
-        return QString::fromUtf8(FieldNameOf(SettingsFieldTable.at(index).Input));
+        return FieldNameOf(SettingsFieldTable.at(index).Input);
     case SavedItemKind::Counter:
         return Text(CounterNames.at(index));
     }

@@ -12,6 +12,9 @@ namespace kelvoran {
 // The window's own background: grey.
 inline constexpr Rgb GameScreenGround{128, 128, 128};
 
+// The game screen's texts are translated in the context of its class.
+inline constexpr const char* GameScreenContext = "kelvoran::GameScreen";
+
 // Every control of the game screen, as it was laid out.
 extern const std::array<ControlSpec, 33> GameScreenLayout;
 
@@ -36,6 +39,9 @@ enum class CounterCaption {
 // shown with the caption of the layout.
 struct CounterBinding {
     const char* Name;
+    // What assistive technology reads before the number the label shows, as "時間: 12";
+    // none for a label that only names its neighbour.
+    const char* Spoken;
     CounterCaption Caption;
     std::optional<MatchFeature> Group; // none: always shown
 };

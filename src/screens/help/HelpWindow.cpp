@@ -1,59 +1,142 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpWindow.h"
 
+#include "game/GameScreenLayout.h"
+#include "settings/SettingsScreenLayout.h"
 #include "widgets/Layout.h"
 #include "widgets/WindowIcon.h"
 
-#include <QLabel>
+#include <QCoreApplication>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <span>
 
 namespace kelvoran {
 
+namespace {
+
+constexpr QSize StartSize{600, 640};
+
+// The help in rich text, built a piece at a time; every text is escaped on its way in.
+class HelpText {
+public:
+    void Heading(const QString& text) { html_ += Tagged("h3", text); }
+    void Paragraph(const QString& text) { html_ += Tagged("p", text); }
+    void List(std::initializer_list<QString> items) {
+        html_ += QStringLiteral("<ul>");
+        for (const QString& item : items) {
+            html_ += Tagged("li", item);
+        }
+        html_ += QStringLiteral("</ul>");
+    }
+
+    void BeginTable(const QString& keyHeading, const QString& whatHeading) {
+        html_ += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>") +
+                 Tagged("th", keyHeading) + Tagged("th", whatHeading) + QStringLiteral("</tr>");
+    }
+    void Section(const QString& text) {
+        html_ += QStringLiteral("<tr><th colspan=\"2\" align=\"left\">") + text.toHtmlEscaped() +
+                 QStringLiteral("</th></tr>");
+    }
+    void Row(const QString& key, const QString& what) {
+        html_ += QStringLiteral("<tr>") + Tagged("td", key) + Tagged("td", what) +
+                 QStringLiteral("</tr>");
+    }
+    // A row for each button of a screen: its access key with Alt, and the command it gives.
+    void ButtonRows(std::span<const ControlSpec> layout, const char* context) {
+        for (const ControlSpec& control : layout) {
+            if (control.Kind != ControlKind::Button) {
+                continue;
+            }
+            const QString caption = QCoreApplication::translate(context, control.Caption);
+            if (const std::optional<QChar> key = AccessKeyOf(caption)) {
+                Row(QStringLiteral("Alt+") + *key, WithoutAccessKey(caption));
+            }
+        }
+    }
+    void EndTable() { html_ += QStringLiteral("</table>"); }
+
+    const QString& Html() const { return html_; }
+
+private:
+    static QString Tagged(const char* tag, const QString& text) {
+        const QString name = QString::fromLatin1(tag);
+        return QLatin1Char('<') + name + QLatin1Char('>') + text.toHtmlEscaped() +
+               QStringLiteral("</") + name + QLatin1Char('>');
+    }
+
+    QString html_;
+};
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QString::fromUtf8(Title));
+    setWindowTitle(tr(Title));
     setWindowIcon(WindowIcon());
-    auto* text = new QLabel(Text(), this);
-    text->setObjectName(QStringLiteral("lblHelp"));
-    text->setTextFormat(Qt::PlainText);
+    resize(StartSize);
+    auto* text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("txtHelp"));
     text->setFont(ScreenFont(13, false));
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setOpenLinks(false);
+    text->setHtml(Html());
+    text->setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
-    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setContentsMargins(8, 8, 8, 8);
+}
+
+QString HelpWindow::Html() {
+    HelpText help;
+    help.Heading(tr("ゲームの目的"));
+    help.Paragraph(tr("50×50マスの盤で、あなたの青いセルと敵の赤いセルが戦います。"
+                      "盤の上下と左右の端はつながっています。"));
+    help.Paragraph(tr("赤がいなくなれば勝ち、赤が盤を埋め尽くせば負けです。"));
+
+    help.Heading(tr("セルの置き方"));
+    help.Paragraph(tr("盤の空いたマスを押すと、手持ちセルを1つ使って緑のセルを置きます。"
+                      "緑のセルをもう一度押すと取り消せます。"));
+    help.Paragraph(
+        tr("赤いセルのすぐそば（まわり1マス以内）には置くことも取り消すこともできません。"));
+    help.Paragraph(tr("緑のセルは次の世代で青になります。盤を押すと、ゲームは一時停止します。"));
+    help.Paragraph(tr("キーボードでも遊べます。盤を選んで矢印キーでカーソルを動かし、"
+                      "スペースキーかEnterキーでカーソルの場所を押します。"));
+
+    help.Heading(tr("世代の進み方（まわりの8マスで決まります）"));
+    help.List({
+        tr("青がちょうど3つ：そのマスは青になります（赤のセルも青に変わります）。"
+           "ただし、青のセルでとなりに赤があれば消えます。"),
+        tr("青がちょうど2つで赤がない：そのマスはそのままです。"),
+        tr("そうでなく赤がちょうど3つ：そのマスは赤になります（青のセルも赤に変わります）。"
+           "ただし、赤のセルでとなりに青があれば消えます。"),
+        tr("赤がちょうど2つで青がない：そのマスはそのままです。"),
+        tr("制限時間を過ぎると、赤が5つ以上のマスも赤になります。"),
+        tr("それ以外のマスは空きになります。"),
+    });
+    help.Paragraph(tr("手持ちセルと赤は、設定した時間ごとに増えます。"));
+
+    help.Heading(tr("キー"));
+    help.BeginTable(tr("キー"), tr("はたらき"));
+    help.Section(tr("ゲーム画面"));
+    help.ButtonRows(GameScreenLayout, GameScreenContext);
+    help.Row(QStringLiteral("Ctrl+G"), tr("推移グラフを開く・閉じる"));
+    help.Row(QStringLiteral("F1"), tr("このヘルプ"));
+    help.Row(QStringLiteral("Tab"), tr("盤、ボタン、速さのバーを順に選ぶ"));
+    help.Row(tr("矢印キー"), tr("盤のカーソルを動かす（端から反対の端へ）"));
+    help.Row(tr("スペース、Enter"), tr("盤のカーソルの場所を押す（マウスで押すのと同じ）"));
+    help.Section(tr("設定画面"));
+    help.ButtonRows(SettingsScreenLayout, SettingsScreenContext);
+    help.Row(QStringLiteral("Tab"), tr("次の設定へ"));
+    help.EndTable();
+    return help.Html();
 }
 
 QString HelpWindow::Text() {
-    return QStringLiteral(
-        "■ ゲームの目的\n"
-        "50×50マスの盤で、あなたの青いセルと敵の赤いセルが戦います。盤の上下と左右の端は"
-        "つながっています。\n"
-        "赤がいなくなれば勝ち、赤が盤を埋め尽くせば負けです。\n"
-        "\n"
-        "■ セルの置き方\n"
-        "盤の空いたマスを押すと、手持ちセルを1つ使って緑のセルを置きます。緑のセルを"
-        "もう一度押すと取り消せます。\n"
-        "赤いセルのすぐそば（まわり1マス以内）には置くことも取り消すこともできません。\n"
-        "緑のセルは次の世代で青になります。盤を押すと、ゲームは一時停止します。\n"
-        "\n"
-        "■ 世代の進み方（まわりの8マスで決まります）\n"
-        "・青がちょうど3つ：そのマスは青になります（赤のセルも青に変わります）。ただし、"
-        "青のセルでとなりに赤があれば消えます。\n"
-        "・青がちょうど2つで赤がない：そのマスはそのままです。\n"
-        "・そうでなく赤がちょうど3つ：そのマスは赤になります（青のセルも赤に変わります）。"
-        "ただし、赤のセルでとなりに青があれば消えます。\n"
-        "・赤がちょうど2つで青がない：そのマスはそのままです。\n"
-        "・制限時間を過ぎると、赤が5つ以上のマスも赤になります。\n"
-        "・それ以外のマスは空きになります。\n"
-        "手持ちセルと赤は、設定した時間ごとに増えます。\n"
-        "\n"
-        "■ キー\n"
-        "Alt+R　リトライ　　　　　Alt+B　メニューに戻る\n"
-        "Alt+E　終了する　　　　　Alt+L　ロード\n"
-        "Alt+S　セーブ　　　　　　Alt+I　開始/一時停止\n"
-        "Alt+K　コマ送り　　　　　Ctrl+G　推移グラフ（開く・閉じる）\n"
-        "F1　このヘルプ\n"
-        "設定画面では、Alt+S　ゲーム開始、Alt+E　終了する。");
+    QTextDocument document;
+    document.setHtml(Html());
+    return document.toPlainText();
 }
 
 } // namespace kelvoran

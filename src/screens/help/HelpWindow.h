@@ -5,16 +5,20 @@
 
 namespace kelvoran {
 
-// A short help in Japanese: the rules as a player needs them, and every key.
+// A short help in the interface language: the rules as a player needs them, and every key in
+// a table.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit HelpWindow(QWidget* parent);
 
-    static constexpr const char* Title = "ケルヴォランの遊び方";
+    static constexpr const char* Title =
+        QT_TRANSLATE_NOOP("kelvoran::HelpWindow", "ケルヴォランの遊び方");
 
-    // The text shown, for tests and for anyone who wants it elsewhere.
+    // The help as the window shows it, in rich text.
+    static QString Html();
+    // The same as plain text, for tests and for anyone who wants it elsewhere.
     static QString Text();
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsScreen.h"
 
-#include "game/GameScreenTexts.h"
 #include "settings/Numbers.h"
 #include "settings/SettingsScreenLayout.h"
 #include "widgets/FixedWindow.h"
@@ -10,7 +9,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -58,24 +59,31 @@ private:
 SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("Form2"));
-    SetUpFixedWindow(*this, QString::fromUtf8(GameTitle), ClientSize,
-                     ToQColor(SettingsScreenGround));
+    SetUpFixedWindow(*this, tr("ケルヴォラン"), ClientSize, ToQColor(SettingsScreenGround));
     setWindowIcon(WindowIcon());
     ApplyLayout(*this, SettingsScreenLayout);
 
     for (const SettingsField& field : SettingsFieldTable) {
+        QWidget* input = nullptr;
         if (field.Kind == InputKind::TextBox) {
             QLineEdit* box = Box(field.Input);
             box->installEventFilter(new SelectOnFocus(box));
-            const SettingsInput input = field.Input;
-            connect(box, &QLineEdit::textChanged, this, [this, input] { CheckChange(input); });
+            const SettingsInput changed = field.Input;
+            connect(box, &QLineEdit::textChanged, this, [this, changed] { CheckChange(changed); });
+            input = box;
         } else {
             QComboBox* list = List(field.Input);
             for (const char* text : LevelTexts) {
-                list->addItem(QString::fromUtf8(text));
+                list->addItem(QCoreApplication::translate(SettingsScreenContext, text));
             }
             list->setCurrentIndex(-1);
+            input = list;
         }
+        // Assistive technology reads each input by the label in front of it, and the labels
+        // beside it as what it is told of the input.
+        input->setAccessibleName(FieldNameOf(field.Input));
+        input->setAccessibleDescription(FieldDescriptionOf(field.Input));
+        findChild<QLabel*>(QString::fromUtf8(LabelNameOf(field.Input)))->setBuddy(input);
     }
 
     connect(findChild<QPushButton*>(QStringLiteral("cmdStart")), &QPushButton::clicked, this,

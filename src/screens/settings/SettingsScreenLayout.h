@@ -4,25 +4,32 @@
 #include "settings/MatchSettings.h"
 #include "widgets/Layout.h"
 
+#include <QString>
+
 #include <array>
-#include <string_view>
 
 namespace kelvoran {
 
 // The window's own background.
 inline constexpr Rgb SettingsScreenGround{0, 192, 192};
 
+// The settings screen's texts are translated in the context of its class.
+inline constexpr const char* SettingsScreenContext = "kelvoran::SettingsScreen";
+
 // Every control of the settings screen, as it was laid out.
 extern const std::array<ControlSpec, 25> SettingsScreenLayout;
 
-// The control that shows a field of the match settings.
+// The control that shows a field of the match settings, and the label that names it.
 const char* ControlNameOf(SettingsInput input);
-// The caption label in front of that control.
 const char* LabelNameOf(SettingsInput input);
-// What the screen calls that field: the caption of its label, without the colon.
-std::string_view FieldNameOf(SettingsInput input);
+// What the screen calls that field, in the interface language: the caption of its label,
+// without the colon.
+QString FieldNameOf(SettingsInput input);
+// What the screen tells of that field beside it: its range and what 0 means, if anything.
+QString FieldDescriptionOf(SettingsInput input);
 
-// The entries of the two level lists, from the fewest red cells to the most.
+// The entries of the two level lists, from the fewest red cells to the most, as the source
+// texts of their translations.
 extern const std::array<const char*, LevelCount> LevelTexts;
 
 } // namespace kelvoran

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Layout.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/QtPixels.h"
 
 #include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
@@ -47,12 +50,31 @@ void SetColours(QWidget& widget, const ControlSpec& control) {
     widget.setPalette(palette);
 }
 
+// Where an access key sits in a caption: the index of its "&", or none.
+std::optional<qsizetype> AccessKeyMark(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (caption[i + 1] != u'&') {
+                return i;
+            }
+            ++i; // "&&" is an ampersand shown as it is
+        }
+    }
+    return std::nullopt;
+}
+
 QWidget* Create(QWidget& window, const ControlSpec& control) {
-    const QString caption = QString::fromUtf8(control.Caption);
+    const QString caption =
+        QCoreApplication::translate(window.metaObject()->className(), control.Caption);
     switch (control.Kind) {
-    case ControlKind::Button:
-        return new CommandButton(caption, &window);
+    case ControlKind::Button: {
+        auto* button = new CommandButton(caption, &window);
+        // Read as the command it is, not with its access key spelt out as part of its name.
+        button->setAccessibleName(WithoutAccessKey(caption));
+        return button;
+    }
     case ControlKind::CaptionLabel:
+    case ControlKind::LeadingLabel:
     case ControlKind::FixedLabel:
     case ControlKind::ValueLabel: {
         auto* label = new QLabel(caption, &window);
@@ -79,11 +101,24 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
     case ControlKind::List: {
         auto* list = new DropDownList(&window);
         list->setEditable(false);
+        ReadListByName(*list);
         return list;
     }
     }
     assert(false && "a control of an unknown kind");
     return nullptr;
+}
+
+// A leading label's text ends where the designed text (the table's caption, untranslated)
+// ends, so that a translation longer or shorter than it still stands next to the control it
+// names; the designed text itself stands where the table places it.
+QRect LeadingGeometry(QLabel& label, const ControlSpec& control) {
+    const QString shown = label.text();
+    label.setText(QString::fromUtf8(control.Caption));
+    const int designedEnd = control.Rect.left() + label.sizeHint().width();
+    label.setText(shown);
+    const QSize size = label.sizeHint();
+    return QRect(QPoint(designedEnd - size.width(), control.Rect.top()), size);
 }
 
 } // namespace
@@ -101,6 +136,30 @@ QFont ScreenFont(int pixels, bool bold) {
     return font;
 }
 
+QString WithoutAccessKey(const QString& caption) {
+    const std::optional<qsizetype> mark = AccessKeyMark(caption);
+    QString name = caption;
+    if (mark) {
+        // "リトライ(&R)": the bracketed key goes with its brackets.
+        const bool bracketed = *mark >= 1 && *mark + 2 == caption.size() - 1 &&
+                               caption[*mark - 1] == u'(' && caption.back() == u')';
+        if (bracketed) {
+            name = caption.left(*mark - 1).trimmed();
+        } else {
+            name = caption.left(*mark) + caption.mid(*mark + 1);
+        }
+    }
+    return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+std::optional<QChar> AccessKeyOf(const QString& caption) {
+    const std::optional<qsizetype> mark = AccessKeyMark(caption);
+    if (!mark) {
+        return std::nullopt;
+    }
+    return caption[*mark + 1].toUpper();
+}
+
 void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlSpec& control : table) {
@@ -113,6 +172,8 @@ void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
         if (control.Kind == ControlKind::CaptionLabel) {
             // The layout's size is only what the text measured when it was designed.
             widget->setGeometry(QRect(control.Rect.topLeft(), widget->sizeHint()));
+        } else if (control.Kind == ControlKind::LeadingLabel) {
+            widget->setGeometry(LeadingGeometry(*static_cast<QLabel*>(widget), control));
         } else {
             widget->setGeometry(control.Rect);
         }
@@ -126,6 +187,11 @@ void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+    // The window opens with the focus on the control numbered first, wherever the table
+    // lists it.
+    if (!tabOrder.empty()) {
+        tabOrder.front().second->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <span>
 
+#include <QChar>
 #include <QRect>
+#include <QString>
 
 class QFont;
 class QWidget;
@@ -18,6 +20,8 @@ namespace kelvoran {
 enum class ControlKind {
     Button,       // a command button; "&" in its caption marks the access key
     CaptionLabel, // a label on the window's background, as wide and high as its text
+    LeadingLabel, // a caption label in front of the control it names: in any language its text
+                  // ends where the designed text ends, next to that control
     ValueLabel,   // a fixed-size label with a single-line frame
     FixedLabel,   // a fixed-size label without a frame
     ScrollBar,    // a horizontal scroll bar
@@ -54,7 +58,15 @@ inline constexpr std::array<const char*, 7> ScreenFontFamilies{
 QFont ScreenFont(int pixels, bool bold);
 
 // Creates the controls of a table as children of a window, in table order, and chains the
-// Tab key through them in the order of their TabOrder.
+// Tab key through them in the order of their TabOrder. The captions are translated into the
+// interface language in the context of the window's class: a table marks them with
+// QT_TRANSLATE_NOOP in the context of the screen it lays out.
 void ApplyLayout(QWidget& window, std::span<const ControlSpec> table);
+
+// A caption as a player names it: without its access key, whether that is marked within a word
+// ("&Retry") or after the caption in brackets ("リトライ(&R)").
+QString WithoutAccessKey(const QString& caption);
+// The letter of a caption's access key; none when it has none.
+std::optional<QChar> AccessKeyOf(const QString& caption);
 
 } // namespace kelvoran

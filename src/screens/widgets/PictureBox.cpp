@@ -8,6 +8,18 @@
 
 namespace kelvoran {
 
+namespace {
+
+// The marker's colour stands out against every tile and the black ground.
+const QColor MarkerColour(255, 255, 0);
+
+// The part of the box a marker around `area` covers, in the box's own pixels.
+QRect MarkerBounds(const QRect& area, QPoint origin) {
+    return area.adjusted(-1, -1, 1, 1).translated(origin);
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -34,6 +46,20 @@ void PictureBox::Refresh(const QRect& area) {
     }
 }
 
+void PictureBox::SetMarker(std::optional<QRect> area) {
+    if (area == marker_) {
+        return;
+    }
+    const QPoint origin = contentsRect().topLeft();
+    if (marker_) {
+        update(MarkerBounds(*marker_, origin));
+    }
+    marker_ = area;
+    if (marker_) {
+        update(MarkerBounds(*marker_, origin));
+    }
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
@@ -41,6 +67,16 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // each pixel of the image becomes a solid block, never a blend with its neighbours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(contentsRect().topLeft(), ViewOf(Pixels()));
+    if (marker_) {
+        // Two pixels wide: the outermost of the area and the one beyond it, on each side.
+        painter.setClipRegion(event->region().intersected(contentsRect()));
+        const QRect outer = MarkerBounds(*marker_, contentsRect().topLeft());
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), 2), MarkerColour);
+        painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), 2), MarkerColour);
+        painter.fillRect(QRect(outer.left(), inner.top(), 2, inner.height()), MarkerColour);
+        painter.fillRect(QRect(inner.right() + 1, inner.top(), 2, inner.height()), MarkerColour);
+    }
     painter.end();
     QFrame::paintEvent(event);
 }

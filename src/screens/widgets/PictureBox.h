@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QImage>
 
+#include <optional>
+
 namespace kelvoran {
 
 // A picture box with a persistent image: everything is drawn into an off-screen picture of
@@ -41,6 +43,11 @@ public:
     // already shows what the image holds.
     void Refresh(const QRect& area);
 
+    // A frame drawn over the picture around `area` (drawing-area pixels), never into its
+    // image, or none. It lies across the edge of the area, a pixel to either side of it.
+    void SetMarker(std::optional<QRect> area);
+    std::optional<QRect> Marker() const { return marker_; }
+
 signals:
     // A mouse press in the drawing area, at a position measured from its top-left corner.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
@@ -53,6 +60,7 @@ private:
     void FitImage() const;
 
     mutable PixelImage image_;
+    std::optional<QRect> marker_;
 };
 
 } // namespace kelvoran

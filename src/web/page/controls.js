@@ -54,6 +54,7 @@ function create(control) {
             return button;
         }
         case "CaptionLabel":
+        case "LeadingLabel":
         case "ValueLabel":
         case "FixedLabel": {
             const label = document.createElement("div");

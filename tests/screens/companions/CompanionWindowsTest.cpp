@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/ChartWindow.h"
 #include "help/HelpWindow.h"
+#include "language/Translations.h"
+#include "settings/SettingsScreen.h"
 
 #include "screens/PaintCounter.h"
 #include "screens/ScreenFixture.h"
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +79,9 @@ TEST_F(CompanionWindowsTest, ChartDrawsBothColoursAndTheTimeLimit) {
     for (int i = 0; i < 3; ++i) {
         CurrentMatch().StepGeneration();
     }
-    const QImage chart = screen->Chart()->grab().toImage();
+    QImage chart = screen->Chart()->grab().toImage();
+    // The legend shows every colour by itself: the chart must show them without it.
+    QPainter(&chart).fillRect(screen->Chart()->LegendArea(), Qt::black);
     EXPECT_TRUE(HasColour(chart, QColor(0, 0, 254)));     // blue, as the tiles' ring
     EXPECT_TRUE(HasColour(chart, QColor(254, 0, 0)));     // red
     EXPECT_TRUE(HasColour(chart, QColor(255, 255, 111))); // the time limit
@@ -101,6 +117,101 @@ TEST_F(CompanionWindowsTest, F1ShowsTheHelpWithEveryKey) {
     for (const char* key :
          {"Alt+R", "Alt+B", "Alt+E", "Alt+L", "Alt+S", "Alt+I", "Alt+K", "Ctrl+G", "F1"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    }
+}
+
+TEST_F(CompanionWindowsTest, ChartHasAxisTitlesAndALegendOfItsLinesInThePlot) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
+        const Translations translations(language);
+        Open(MatchSettings{5, 0, 0, 0, 0, 0, 0});
+        Activate();
+        QTest::keyClick(screen.get(), Qt::Key_G, Qt::ControlModifier);
+        ChartWindow& chart = *screen->Chart();
+        const QImage shown = chart.grab().toImage();
+        const QRect plot = chart.PlotArea();
+        const QRect legend = chart.LegendArea();
+        ASSERT_FALSE(legend.isEmpty());
+        EXPECT_TRUE(plot.contains(legend));
+        const QImage inLegend = shown.copy(legend);
+        EXPECT_TRUE(HasColour(inLegend, QColor(0, 0, 254)));
+        EXPECT_TRUE(HasColour(inLegend, QColor(254, 0, 0)));
+        EXPECT_TRUE(HasColour(inLegend, QColor(255, 255, 111)));
+        // The axis titles: text under the axis of generations, and above the axis of counts.
+        const QImage below =
+            shown.copy(plot.left() + plot.width() / 4, plot.bottom() + 18, plot.width() / 2, 16);
+        const QImage above = shown.copy(plot.left() + 4, 0, plot.width() / 2, plot.top());
+        for (const QImage* title : {&below, &above}) {
+            bool drawn = false;
+            for (int y = 0; y < title->height() && !drawn; ++y) {
+                for (int x = 0; x < title->width() && !drawn; ++x) {
+                    drawn = title->pixelColor(x, y) != QColor(Qt::black);
+                }
+            }
+            EXPECT_TRUE(drawn);
+        }
+        screen.reset();
+    }
+}
+
+// The rows of the help's key tables: the key and what it does.
+std::vector<std::pair<QString, QString>> KeyRows(const HelpWindow& help) {
+    const auto* browser = help.findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+    EXPECT_NE(browser, nullptr);
+    std::vector<std::pair<QString, QString>> rows;
+    for (QTextFrame* frame : browser->document()->rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr || table->columns() != 2) {
+            continue;
+        }
+        for (int row = 0; row < table->rows(); ++row) {
+            const auto text = [&](int column) {
+                QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+                cursor.setPosition(table->cellAt(row, column).lastPosition(),
+                                   QTextCursor::KeepAnchor);
+                return cursor.selectedText();
+            };
+            rows.emplace_back(text(0), text(1));
+        }
+    }
+    return rows;
+}
+
+TEST_F(CompanionWindowsTest, HelpListsEveryKeyOfBothScreensInATableInBothLanguages) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
+        SCOPED_TRACE(language == InterfaceLanguage::Japanese ? "Japanese" : "English");
+        const Translations translations(language);
+        Open();
+        SettingsScreen settings(state);
+        HelpWindow help(nullptr);
+        const std::vector<std::pair<QString, QString>> rows = KeyRows(help);
+        const auto listed = [&](const QString& key, const QString& what) {
+            return std::find(rows.begin(), rows.end(), std::pair(key, what)) != rows.end();
+        };
+        // Each button's own access key, as the button has it, with the command it gives.
+        for (QWidget* window :
+             {static_cast<QWidget*>(screen.get()), static_cast<QWidget*>(&settings)}) {
+            for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+                const QString key = QKeySequence::mnemonic(button->text()).toString();
+                ASSERT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+                EXPECT_TRUE(listed(key, button->accessibleName()))
+                    << key.toStdString() << " " << button->accessibleName().toStdString();
+            }
+        }
+        for (const char* key : {"Ctrl+G", "F1", "Tab"}) {
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+                return row.first == key;
+            })) << key;
+        }
+        const bool japanese = language == InterfaceLanguage::Japanese;
+        EXPECT_TRUE(listed(japanese ? QStringLiteral("矢印キー") : QStringLiteral("Arrow keys"),
+                           japanese ? QStringLiteral("盤のカーソルを動かす（端から反対の端へ）")
+                                    : QStringLiteral("Move the board's cursor (off one edge "
+                                                     "and on at the other)")));
+        EXPECT_EQ(help.windowTitle(), japanese ? QStringLiteral("ケルヴォランの遊び方")
+                                               : QStringLiteral("How to play Kelvoran"));
+        screen.reset();
     }
 }
 

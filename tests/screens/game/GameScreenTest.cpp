@@ -206,18 +206,18 @@ TEST_F(GameScreenTest, ScreenIsBuiltFromTheTableWithTheBoardOnTop) {
     EXPECT_FALSE(Find<QWidget>("picUra")->isVisible());
 }
 
-TEST_F(GameScreenTest, TabVisitsTheButtonsThenTheSpeedBar) {
+TEST_F(GameScreenTest, TabVisitsTheBoardThenTheButtonsThenTheSpeedBar) {
     Open();
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("cmdRetry"));
-    const char* order[] = {"cmdBack",  "cmdEnd",   "cmdLoad",   "cmdSave",
-                           "cmdStart", "cmdOkuri", "hsbHayasa", "cmdRetry"};
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("picOmote"));
+    const char* order[] = {"cmdRetry", "cmdBack",  "cmdEnd",    "cmdLoad", "cmdSave",
+                           "cmdStart", "cmdOkuri", "hsbHayasa", "picOmote"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(next)) << next;
     }
-    EXPECT_EQ(Find<QWidget>("picOmote")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Find<QWidget>("picOmote")->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(GameScreenTest, SpeedBarRunsFrom50To1000StartingAt200) {

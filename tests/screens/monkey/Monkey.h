@@ -64,7 +64,8 @@ struct Before {
     std::size_t Boxes = 0;
     std::size_t Requests = 0;
     std::optional<Answer> Answered;
-    bool PressedPicture = false;  // a press within the board picture's drawing area
+    bool PressedPicture = false;  // a press within the board picture's drawing area, or a key
+                                  // pressing the place under the board's cursor
     std::optional<Place> Pressed; // the place it fell on, when it fell on one
 };
 
@@ -101,6 +102,8 @@ private:
     // The timer's ticks, as they come while the match runs, without waiting for them.
     void Ticks(QTimer& timer);
     void PressBoard(GameScreen& game);
+    // A key to whatever has the focus on the game screen, the board's cursor keys among them.
+    void KeyOnGame(GameScreen& game);
     void ClickGameButton(GameScreen& game, const char* name);
     // Alt and a letter: the button shows itself pressed for a moment, then clicks.
     int AccessKeyOnGame(GameScreen& game);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/monkey/Monkey.h"
 
+#include "game/BoardCursor.h"
 #include "settings/Numbers.h"
 #include "settings/SettingsScreen.h"
 
@@ -72,17 +73,31 @@ int Monkey::OnGame(GameScreen& game) {
         return static_cast<int>(Pick(60));
     }
     if (roll < 998) {
-        last_ = "a key on the game screen";
-        static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Space, Qt::Key_Return,
-                                       Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Right};
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused != nullptr ? focused : &game, keys[Pick(std::size(keys))]);
+        KeyOnGame(game);
         return 0;
     }
     last_ = "the game screen's close box";
     endSent_ = true;
     game.close();
     return 0;
+}
+
+// A key to whatever has the focus; on the board, Space and Enter press the place under its
+// cursor once the cursor is out.
+void Monkey::KeyOnGame(GameScreen& game) {
+    last_ = "a key on the game screen";
+    static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
+                                   Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down};
+    const Qt::Key key = keys[Pick(std::size(keys))];
+    QWidget* focused = QApplication::focusWidget();
+    const BoardCursor& cursor = game.Cursor();
+    if (focused == &game.BoardPicture() && cursor.Shown() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return)) {
+        last_ = "a key pressing the board under its cursor";
+        before_.PressedPicture = true;
+        before_.Pressed = cursor.At();
+    }
+    QTest::keyClick(focused != nullptr ? focused : &game, key);
 }
 
 // The timer's ticks, as they come while the match runs, without waiting for them.

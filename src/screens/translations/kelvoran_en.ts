@@ -1,0 +1,544 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>kelvoran::ChartWindow</name>
+    <message>
+        <source>推移グラフ</source>
+        <translation>Population chart</translation>
+    </message>
+    <message>
+        <source>セルの数</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>世代</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>制限時間</source>
+        <translation>Time limit</translation>
+    </message>
+    <message>
+        <source>赤の増援</source>
+        <translation>Red reinforcement</translation>
+    </message>
+</context>
+<context>
+    <name>kelvoran::GameScreen</name>
+    <message>
+        <source>敵がいなくなりました！</source>
+        <translation>No enemy is left!</translation>
+    </message>
+    <message>
+        <source>ゲームクリア</source>
+        <translation>You win</translation>
+    </message>
+    <message>
+        <source>敵に埋め尽くされました</source>
+        <translation>The enemy has filled the board.</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>ケルヴォラン</source>
+        <translation>Kelvoran</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。</source>
+        <translation>The time from one generation to the next, in milliseconds: faster to the left, slower to the right.</translation>
+    </message>
+    <message>
+        <source>矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。</source>
+        <translation>Move the cursor with the arrow keys; Space or Enter presses the place under it.</translation>
+    </message>
+    <message>
+        <source>盤: 青 %1、赤 %2</source>
+        <translation>Board: blue %1, red %2</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>、カーソルは %1 列 %2 行（%3）</source>
+        <translation>, cursor at column %1, row %2 (%3)</translation>
+    </message>
+    <message>
+        <source>ﾀﾞｯﾄﾌｧｲﾙ(*.dat)</source>
+        <translation>Saved games (*.dat)</translation>
+    </message>
+    <message>
+        <source>「%1」にセーブできませんでした。
+%2</source>
+        <translation>Could not save to “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」をロードできませんでした。
+%2</source>
+        <translation>Could not load “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>ファイルを開けませんでした（%1）。</source>
+        <translation>The file could not be opened (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした（%1）。</source>
+        <translation>The file could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした（%1）。</source>
+        <translation>The file could not be written (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルをディスクに書き終えられませんでした（%1）。</source>
+        <translation>The file could not be written out to the disk (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルを閉じられませんでした（%1）。</source>
+        <translation>The file could not be closed (%1).</translation>
+    </message>
+    <message>
+        <source>前のファイルと置き換えられませんでした（%1）。</source>
+        <translation>The file that was there could not be replaced (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルを作れませんでした（%1）。</source>
+        <translation>The file could not be created (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっていて、%1（%2番目の項目）がありません。</source>
+        <translation>The file ends early: item %2 (%1) is missing.</translation>
+    </message>
+    <message>
+        <source>%1（%2番目の項目）の数「%3」が、扱える範囲（-2147483648～2147483647）を超えています。</source>
+        <translation>The number “%3” of item %2 (%1) is outside the range the game can handle (-2147483648 to 2147483647).</translation>
+    </message>
+    <message>
+        <source>%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。</source>
+        <translation>%1 stands at %2, outside the range a save can hold (-2147483648 to 2147483647).</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>the title</translation>
+    </message>
+    <message>
+        <source>盤面の%1行目</source>
+        <translation>row %1 of the board</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>手持ちセル</source>
+        <translation>Hand cells</translation>
+    </message>
+    <message>
+        <source>手持ち増加時間</source>
+        <translation>Cell gain time</translation>
+    </message>
+    <message>
+        <source>赤増加時間</source>
+        <translation>Red gain time</translation>
+    </message>
+    <message>
+        <source>リトライ(&amp;R)</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>メニューに戻る(&amp;B)</source>
+        <translation>&amp;Back to menu</translation>
+    </message>
+    <message>
+        <source>終了する(&amp;E)</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>ロード(&amp;L)</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>セーブ(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>開始/一時停止(&amp;I)</source>
+        <translation>Start / &amp;pause</translation>
+    </message>
+    <message>
+        <source>コマ送り(&amp;K)</source>
+        <translation>Single s&amp;tep</translation>
+    </message>
+    <message>
+        <source>速さ：（速）</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>（遅）</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>時間：</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>青の数：</source>
+        <translation>Blue:</translation>
+    </message>
+    <message>
+        <source>手持ちセル：</source>
+        <translation>Hand cells:</translation>
+    </message>
+    <message>
+        <source>手持ち</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>増加時間：</source>
+        <translation>gain:</translation>
+    </message>
+    <message>
+        <source>赤の数：</source>
+        <translation>Red:</translation>
+    </message>
+    <message>
+        <source>赤増加時間：</source>
+        <translation>Red gain:</translation>
+    </message>
+    <message>
+        <source>制限時間</source>
+        <translation>Time limit</translation>
+    </message>
+    <message>
+        <source>青の数</source>
+        <translation>Blue cells</translation>
+    </message>
+    <message>
+        <source>手持ちセル増加量</source>
+        <translation>Cell gain amount</translation>
+    </message>
+    <message>
+        <source>手持ち増加の間隔</source>
+        <translation>Cell gain period</translation>
+    </message>
+    <message>
+        <source>赤の数</source>
+        <translation>Red cells</translation>
+    </message>
+    <message>
+        <source>赤増加量</source>
+        <translation>Red gain amount</translation>
+    </message>
+    <message>
+        <source>赤増加の間隔</source>
+        <translation>Red gain period</translation>
+    </message>
+    <message>
+        <source>ファイルの場所を確かめられませんでした（%1）。</source>
+        <translation>Where the file is could not be looked up (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルが読み取り専用のため、上書きできません（%1）。</source>
+        <translation>The file is read-only and cannot be replaced (%1).</translation>
+    </message>
+    <message>
+        <source>新しいファイルに前のファイルのアクセス権を付けられませんでした（%1）。</source>
+        <translation>The new file could not be given the old one's permissions (%1).</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。</source>
+        <translation>The folder “%1” is read-only, so no file can be made there (%2).</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access is not permitted</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダーが見つかりません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ファイルではなく、%1です。</source>
+        <translation>It is not a file but %1.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>名前付きパイプ</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>特殊なファイル</source>
+        <translation>a special file</translation>
+    </message>
+</context>
+<context>
+    <name>kelvoran::HelpWindow</name>
+    <message>
+        <source>ケルヴォランの遊び方</source>
+        <translation>How to play Kelvoran</translation>
+    </message>
+    <message>
+        <source>ゲームの目的</source>
+        <translation>The aim of the game</translation>
+    </message>
+    <message>
+        <source>50×50マスの盤で、あなたの青いセルと敵の赤いセルが戦います。盤の上下と左右の端はつながっています。</source>
+        <translation>Your blue cells fight the enemy&apos;s red cells on a board of 50 × 50 places. The top and bottom edges of the board are joined, and so are its left and right edges.</translation>
+    </message>
+    <message>
+        <source>赤がいなくなれば勝ち、赤が盤を埋め尽くせば負けです。</source>
+        <translation>You win when no red cell is left, and lose when red fills the whole board.</translation>
+    </message>
+    <message>
+        <source>セルの置き方</source>
+        <translation>Placing cells</translation>
+    </message>
+    <message>
+        <source>盤の空いたマスを押すと、手持ちセルを1つ使って緑のセルを置きます。緑のセルをもう一度押すと取り消せます。</source>
+        <translation>Press an empty place of the board to spend one of your hand cells on a green cell there. Press a green cell again to take it back.</translation>
+    </message>
+    <message>
+        <source>赤いセルのすぐそば（まわり1マス以内）には置くことも取り消すこともできません。</source>
+        <translation>Next to a red cell (within one place of it) nothing can be placed or taken back.</translation>
+    </message>
+    <message>
+        <source>緑のセルは次の世代で青になります。盤を押すと、ゲームは一時停止します。</source>
+        <translation>Green cells turn blue at the next generation. Pressing the board pauses the game.</translation>
+    </message>
+    <message>
+        <source>キーボードでも遊べます。盤を選んで矢印キーでカーソルを動かし、スペースキーかEnterキーでカーソルの場所を押します。</source>
+        <translation>You can play from the keyboard too: with the board chosen, move the cursor with the arrow keys, and press Space or Enter to press the place under the cursor.</translation>
+    </message>
+    <message>
+        <source>世代の進み方（まわりの8マスで決まります）</source>
+        <translation>How a generation follows (the eight places around a place decide)</translation>
+    </message>
+    <message>
+        <source>青がちょうど3つ：そのマスは青になります（赤のセルも青に変わります）。ただし、青のセルでとなりに赤があれば消えます。</source>
+        <translation>Exactly three blue: the place becomes blue (a red cell turns blue too). But a blue cell with a red neighbour dies.</translation>
+    </message>
+    <message>
+        <source>青がちょうど2つで赤がない：そのマスはそのままです。</source>
+        <translation>Exactly two blue and no red: the place stays as it is.</translation>
+    </message>
+    <message>
+        <source>そうでなく赤がちょうど3つ：そのマスは赤になります（青のセルも赤に変わります）。ただし、赤のセルでとなりに青があれば消えます。</source>
+        <translation>Otherwise exactly three red: the place becomes red (a blue cell turns red too). But a red cell with a blue neighbour dies.</translation>
+    </message>
+    <message>
+        <source>赤がちょうど2つで青がない：そのマスはそのままです。</source>
+        <translation>Exactly two red and no blue: the place stays as it is.</translation>
+    </message>
+    <message>
+        <source>制限時間を過ぎると、赤が5つ以上のマスも赤になります。</source>
+        <translation>Once the time limit has passed, a place with five red or more becomes red as well.</translation>
+    </message>
+    <message>
+        <source>それ以外のマスは空きになります。</source>
+        <translation>Every other place becomes empty.</translation>
+    </message>
+    <message>
+        <source>手持ちセルと赤は、設定した時間ごとに増えます。</source>
+        <translation>Your hand cells and the red cells grow in number at the intervals you set.</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>はたらき</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>ゲーム画面</source>
+        <translation>Game screen</translation>
+    </message>
+    <message>
+        <source>推移グラフを開く・閉じる</source>
+        <translation>Open or close the population chart</translation>
+    </message>
+    <message>
+        <source>このヘルプ</source>
+        <translation>This help</translation>
+    </message>
+    <message>
+        <source>盤、ボタン、速さのバーを順に選ぶ</source>
+        <translation>Choose the board, the buttons and the speed bar in turn</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>盤のカーソルを動かす（端から反対の端へ）</source>
+        <translation>Move the board&apos;s cursor (off one edge and on at the other)</translation>
+    </message>
+    <message>
+        <source>スペース、Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>盤のカーソルの場所を押す（マウスで押すのと同じ）</source>
+        <translation>Press the place under the board&apos;s cursor (as the mouse does)</translation>
+    </message>
+    <message>
+        <source>設定画面</source>
+        <translation>Settings screen</translation>
+    </message>
+    <message>
+        <source>次の設定へ</source>
+        <translation>On to the next setting</translation>
+    </message>
+</context>
+<context>
+    <name>kelvoran::SettingsScreen</name>
+    <message>
+        <source>ケルヴォラン</source>
+        <translation>Kelvoran</translation>
+    </message>
+    <message>
+        <source>設定を選択後、[ゲーム開始]ボタンを押してください</source>
+        <translation>Choose the settings, then press [Start game]</translation>
+    </message>
+    <message>
+        <source>制限時間：</source>
+        <translation>Time limit:</translation>
+    </message>
+    <message>
+        <source>（0から50000まで）</source>
+        <translation>(0 to 50000)</translation>
+    </message>
+    <message>
+        <source>（0のとき制限はなくなります）</source>
+        <translation>(0 means no limit)</translation>
+    </message>
+    <message>
+        <source>初期持ちセル：</source>
+        <translation>Starting cells:</translation>
+    </message>
+    <message>
+        <source>（0から100まで）</source>
+        <translation>(0 to 100)</translation>
+    </message>
+    <message>
+        <source>手持ちセル増加時間：</source>
+        <translation>Cell gain period:</translation>
+    </message>
+    <message>
+        <source>（0のとき増えなくなります）</source>
+        <translation>(0 means no gains)</translation>
+    </message>
+    <message>
+        <source>手持ちセル増加量：</source>
+        <translation>Cell gain amount:</translation>
+    </message>
+    <message>
+        <source>（1から100まで）</source>
+        <translation>(1 to 100)</translation>
+    </message>
+    <message>
+        <source>赤の初期量：</source>
+        <translation>Red at start:</translation>
+    </message>
+    <message>
+        <source>赤増加までの時間：</source>
+        <translation>Red gain period:</translation>
+    </message>
+    <message>
+        <source>赤増加量：</source>
+        <translation>Red gain amount:</translation>
+    </message>
+    <message>
+        <source>ゲーム開始(&amp;S)</source>
+        <translation>&amp;Start game</translation>
+    </message>
+    <message>
+        <source>終了する(&amp;E)</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>とても少ない</source>
+        <translation>Very few</translation>
+    </message>
+    <message>
+        <source>少ない</source>
+        <translation>Few</translation>
+    </message>
+    <message>
+        <source>少し少ない</source>
+        <translation>Fairly few</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>少し多い</source>
+        <translation>Fairly many</translation>
+    </message>
+    <message>
+        <source>多い</source>
+        <translation>Many</translation>
+    </message>
+    <message>
+        <source>とても多い</source>
+        <translation>Very many</translation>
+    </message>
+</context>
+</TS>
