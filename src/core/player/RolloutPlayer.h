@@ -14,15 +14,15 @@ struct RolloutTuning {
     // Every candidate is first screened by one future of this many generations, the same
     // future for all; at most Screened of them, chosen at random when there are more.
     std::int32_t Screened = 400;
-    std::int32_t ScreenDepth = 30;
+    std::int32_t ScreenDepth = 50;
     // The best few of the screen, and placing nothing, are then played through several
     // futures of their own, each with another red to come.
     std::int32_t Finalists = 16;
     std::int32_t Futures = 4;
-    std::int32_t FutureDepth = 40;
+    std::int32_t FutureDepth = 150;
     // How a future that has not ended is judged: each blue cell is worth this much against
     // a red one.
-    double BlueWorth = 0.25;
+    double BlueWorth = 0.5;
 };
 
 // The strong player. It places one small shape of three cells at a time, on the edge of the
