@@ -70,13 +70,16 @@ The game without a window. Every command reads and writes the game's own saved g
       from the game's rule; -o writes it to a file instead.
 
   play --matches N [--settings T,I,CP,CA,RI,RP,RL] [--generations G] [--seed S]
-       [--jobs J] [--json]
-      Plays N matches without a player, each set up as the game sets up a match (the
-      settings of new when --settings is not given) and run until red dies out, red fills
-      the board, or G generations (10000 unless told). Prints how many ended each way and
-      the median and spread of their lengths, as a table or as JSON. The matches run on J
-      threads (every core unless told); for a given seed the result is the same whatever
-      J is, and without --seed the seed comes from the clock and is printed.
+       [--player none|random|rollout] [--jobs J] [--json]
+      Plays N matches, each set up as the game sets up a match (the settings of new when
+      --settings is not given) and run until red dies out, red fills the board, or G
+      generations (10000 unless told). Blue is played by nobody (none, unless told), by a
+      player that spends every hand cell at random (random), or by the computer player of
+      the game's Ctrl+D (rollout), which is asked before every generation. Prints how many
+      ended each way and the median and spread of their lengths, as a table or as JSON.
+      The matches run on J threads (every core unless told); for a given seed the result
+      is the same whatever J is, and without --seed the seed comes from the clock and is
+      printed.
 
   --help      Shows this text.
   --version   Shows the version.
@@ -396,6 +399,7 @@ Outcome PlayCommand(const CliRequest& request, std::ostream& out) {
     play.Seed = request.Seed.value_or(static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     play.Jobs = request.Jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
+    play.Player = request.Player.value_or(PlayerKind::None);
     const BulkPlayResult result = BulkPlay(play);
     out << (request.Json ? PlayJson(play, result) : PlayTable(play, result));
     return {};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/PlayerNames.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -20,7 +22,7 @@ enum OptionBit : unsigned {
     TakesSeed = 1U << 2,
     TakesLate = 1U << 3,
     TakesAt = 1U << 4,
-    TakesPlay = 1U << 5, // --matches, --generations, --jobs, --json
+    TakesPlay = 1U << 5, // --matches, --generations, --jobs, --json, --player
     WritesNothing = 1U << 6,
 };
 
@@ -115,8 +117,8 @@ std::variant<CliRequest, UsageError> ParseCommandLine(std::span<const std::strin
             continue;
         }
         const auto takes = [&](unsigned option) { return (rule.Options & option) != 0; };
-        const bool playOption =
-            arg == "--matches" || arg == "--generations" || arg == "--jobs" || arg == "--json";
+        const bool playOption = arg == "--matches" || arg == "--generations" || arg == "--jobs" ||
+                                arg == "--json" || arg == "--player";
         const bool known =
             (arg == "-o" && !takes(WritesNothing)) ||
             (arg == "--settings" && takes(TakesSettings)) || (arg == "-n" && takes(TakesSteps)) ||
@@ -176,6 +178,8 @@ std::variant<CliRequest, UsageError> ParseCommandLine(std::span<const std::strin
             error = once(request.Jobs,
                          jobs && *jobs >= 1 && *jobs <= MostJobs ? jobs : std::optional<unsigned>(),
                          "a whole number from 1 to 1024");
+        } else if (arg == "--player") {
+            error = once(request.Player, PlayerNamed(value), "none, random or rollout");
         } else if (arg == "--at") {
             error = once(request.At, PlaceOf(value),
                          "a column and a row, two 32-bit whole numbers separated by a comma");
