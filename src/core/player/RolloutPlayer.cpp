@@ -48,8 +48,8 @@ const std::array<RolloutPlayer::Shape, 6>& RolloutPlayer::Shapes() {
     return shapes;
 }
 
-void RolloutPlayer::FindCandidates(const MatchPosition& position, std::uint64_t seed) {
-    candidates_.clear();
+template <typename Visit>
+void RolloutPlayer::ForEachEdgeShape(const MatchPosition& position, Visit visit) {
     const Board::Layer& layer = position.Board.Bits(position.Board.CurLayer());
     const RowMask placeable = PlaceableRows(layer);
     RowMask red{};
@@ -61,7 +61,6 @@ void RolloutPlayer::FindCandidates(const MatchPosition& position, std::uint64_t 
         edge[row] = placeable[row] & nearRed[row];
     }
 
-    std::uint32_t order = 0;
     for (const Shape& shape : Shapes()) {
         // The anchors from which every place of the shape may be placed, and one is on the
         // edge.
@@ -80,15 +79,31 @@ void RolloutPlayer::FindCandidates(const MatchPosition& position, std::uint64_t 
             fits[row] &= touches[row];
         }
         ForEachPlace(fits, [&](std::int32_t column, std::int32_t row) {
-            Candidate candidate;
+            Shape placed;
             for (std::size_t i = 0; i < shape.size(); ++i) {
-                candidate.Cells[i] = {Board::WrapColumn(column + shape[i].Column),
-                                      Board::WrapRow(row + shape[i].Row)};
+                placed[i] = {Board::WrapColumn(column + shape[i].Column),
+                             Board::WrapRow(row + shape[i].Row)};
             }
-            candidate.Order = order++;
-            candidates_.push_back(candidate);
+            visit(placed);
         });
     }
+}
+
+std::vector<RolloutPlayer::Shape> RolloutPlayer::EdgeShapes(const MatchPosition& position) {
+    std::vector<Shape> shapes;
+    ForEachEdgeShape(position, [&](const Shape& shape) { shapes.push_back(shape); });
+    return shapes;
+}
+
+void RolloutPlayer::FindCandidates(const MatchPosition& position, std::uint64_t seed) {
+    candidates_.clear();
+    std::uint32_t order = 0;
+    ForEachEdgeShape(position, [&](const Shape& shape) {
+        Candidate candidate;
+        candidate.Cells = shape;
+        candidate.Order = order++;
+        candidates_.push_back(candidate);
+    });
 
     // Too many to screen: a random choice of them, the same for the same decision.
     const auto screened = static_cast<std::size_t>(std::max(1, tuning_.Screened));

@@ -43,6 +43,10 @@ public:
 
     // The shapes the player may place, each as the places it covers from its anchor.
     static const std::array<Shape, 6>& Shapes();
+    // Every shape the player considers in a position: all three places free to be placed
+    // on, at least one of them on the edge of that ground, two places from red. Each once,
+    // shape by shape in the order of Shapes(), anchors in reading order.
+    static std::vector<Shape> EdgeShapes(const MatchPosition& position);
 
 private:
     struct Candidate {
@@ -53,6 +57,8 @@ private:
     };
 
     void FindCandidates(const MatchPosition& position, std::uint64_t seed);
+    template <typename Visit>
+    static void ForEachEdgeShape(const MatchPosition& position, Visit visit);
     double Judge(const MatchPosition& position, const Candidate* candidate,
                  const SplitMixRandom& future, std::int32_t depth) const;
 
