@@ -3,6 +3,7 @@
 
 #include "BoardComposition.h"
 #include "chart/ChartWindow.h"
+#include "game/ComputerPlay.h"
 #include "game/GameScreenLayout.h"
 #include "help/HelpWindow.h"
 #include "savegame/WholeFile.h"
@@ -137,7 +138,12 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     tmrSokudo_ = new QTimer(this);
     tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
     tmrSokudo_->setInterval(FirstInterval);
-    connect(tmrSokudo_, &QTimer::timeout, this, [this] { match_.TimerTick(); });
+    // A step may wait one tick for the computer's decision, never more.
+    connect(tmrSokudo_, &QTimer::timeout, this, [this] {
+        if (!computer_->HoldsStep()) {
+            match_.TimerTick();
+        }
+    });
 
     hsbHayasa_ = Control<QScrollBar>("hsbHayasa");
     hsbHayasa_->setRange(FastestInterval, SlowestInterval);
@@ -169,6 +175,12 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
             &GameScreen::ToggleChart);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &GameScreen::ShowHelp);
+    // The computer's hint and the computer playing blue.
+    computer_ = std::make_unique<ComputerPlay>(match_, *picOmote_);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated,
+            computer_.get(), &ComputerPlay::Hint);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated,
+            computer_.get(), &ComputerPlay::ToggleAuto);
 
     // Opening the screen starts a match.
     match_.NewMatch();
@@ -189,6 +201,8 @@ void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t 
 }
 
 void GameScreen::ClearBoardPicture() {
+    // A new match: the computer no longer plays.
+    computer_->MatchEnded();
     // The composition picture covers the whole of the board picture.
     picUra_->resize(picOmote_->size());
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
@@ -224,6 +238,7 @@ void GameScreen::Refresh() {
     if (chart_ != nullptr) {
         chart_->Follow();
     }
+    computer_->BoardShown();
 }
 
 void GameScreen::RunningChanged(bool running) {
@@ -235,6 +250,7 @@ void GameScreen::RunningChanged(bool running) {
 }
 
 void GameScreen::AnnounceEnd(MatchOutcome outcome) {
+    computer_->MatchEnded();
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
     messages_.ShowMessage(this, QString::fromUtf8(box.Text), QString::fromUtf8(box.Title));

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace kelvoran {
 
+class ComputerPlay;
 class FileDialogService;
 class FileSystem;
 class ChartWindow;
@@ -40,6 +41,8 @@ public:
     ~GameScreen() override;
 
     Match& CurrentMatch() { return match_; }
+    // The computer player of the hint (Ctrl+H) and of the computer playing blue (Ctrl+D).
+    ComputerPlay& Computer() { return *computer_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
 
@@ -90,6 +93,7 @@ private:
     FileDialogService& files_;
     FileSystem* fileSystem_;
     Match match_;
+    std::unique_ptr<ComputerPlay> computer_; // goes before the match it plays
 
     PictureBox* picOmote_ = nullptr;
     PictureBox* picUra_ = nullptr;
