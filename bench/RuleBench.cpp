@@ -25,8 +25,9 @@ BENCHMARK(BM_NextGeneration);
 // What no rule can do without: the current layer's words read once and the next layer's
 // written once, as the rule reads and writes them (pending cells turned blue in place, the
 // next generation's three words of each row), with nothing worked out in between. The rule
-// above, beside it, is what working the cells out costs.
-KELVORAN_ROW_LOOPS __attribute__((noinline)) void LoadAndStoreOnly(Board& board) {
+// above, beside it, is what working the cells out costs. Like the rule, it is built for AVX2
+// and without, and called through the choice made at start-up, never inlined.
+KELVORAN_ROW_LOOPS void LoadAndStoreOnly(Board& board) {
     Board::Layer& current = board.Bits(board.CurLayer());
     Board::Layer& next = board.Bits(board.OtherLayer());
     // The two layers never overlap: said so, the loop takes as many rows at once as the
