@@ -440,6 +440,7 @@ Outcome PlayCommand(const CliRequest& request, Io& io) {
     play.Seed = request.Seed.value_or(static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     play.Jobs = request.Jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
+    play.Player = request.Player.value_or(PlayerKind::None);
     const BulkPlayResult result = BulkPlay(play);
     io.Out << (request.Json ? PlayJson(play, result) : PlayTable(play, result));
     return {};

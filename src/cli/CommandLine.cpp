@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/PlayerNames.h"
+
 #include "cli/HelpText.h"
 
 #include <CLI/CLI.hpp>
@@ -26,7 +28,7 @@ enum OptionBit : unsigned {
     TakesSeed = 1U << 3,
     TakesLate = 1U << 4,
     TakesAt = 1U << 5,
-    TakesPlay = 1U << 6, // --matches, --generations, --jobs, --json
+    TakesPlay = 1U << 6, // --matches, --generations, --jobs, --player, --json
 };
 
 // What each command takes.
@@ -63,6 +65,7 @@ struct GivenWords {
     std::vector<std::string> Matches;
     std::vector<std::string> Generations;
     std::vector<std::string> Jobs;
+    std::vector<std::string> Player;
     int Late = 0;
     int Json = 0;
 };
@@ -74,7 +77,7 @@ struct ValueOption {
     std::vector<std::string> GivenWords::*Words;
 };
 
-constexpr std::array<ValueOption, 8> ValueOptions{{
+constexpr std::array<ValueOption, 9> ValueOptions{{
     {"-o", "FILE", TakesOutput, &GivenWords::Output},
     {"--settings", "T,I,CP,CA,RI,RP,RL", TakesSettings, &GivenWords::Settings},
     {"-n", "N", TakesSteps, &GivenWords::Steps},
@@ -83,6 +86,7 @@ constexpr std::array<ValueOption, 8> ValueOptions{{
     {"--matches", "N", TakesPlay, &GivenWords::Matches},
     {"--generations", "G", TakesPlay, &GivenWords::Generations},
     {"--jobs", "J", TakesPlay, &GivenWords::Jobs},
+    {"--player", "none|random|rollout", TakesPlay, &GivenWords::Player},
 }};
 
 struct FlagOption {
@@ -232,6 +236,7 @@ std::variant<CliRequest, UsageError> RequestOf(const CommandRule& rule, const Gi
               "a whole number of 0 or more"),
         check(words.Jobs, "--jobs", request.Jobs, within(1U, MostJobs),
               "a whole number from 1 to 1024"),
+        check(words.Player, "--player", request.Player, PlayerNamed, "none, random or rollout"),
     };
     for (const std::optional<UsageError>& problem : problems) {
         if (problem) {

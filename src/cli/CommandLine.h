@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "player/Player.h"
 #include "settings/MatchSettings.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ struct CliRequest {
     std::optional<std::int64_t> Matches;     // --matches: 1 or more
     std::optional<std::int64_t> Generations; // --generations: 0 or more
     std::optional<unsigned> Jobs;            // --jobs: 1 or more
+    std::optional<PlayerKind> Player;        // --player
     bool Json = false;                       // --json
 };
 

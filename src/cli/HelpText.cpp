@@ -64,13 +64,16 @@ constexpr std::array<CommandText, 7> CommandTexts{{
 )"},
     {Command::Play,
      "play --matches N [--settings T,I,CP,CA,RI,RP,RL] [--generations G] [--seed S]\n"
-     "       [--jobs J] [--json]",
-     R"(      Plays N matches without a player, each set up as new sets up a match (the
-      settings of new when --settings is not given) and run until red dies out, red fills
-      the board, or G generations (10000 unless told). Prints how many ended each way and
-      the median and spread of their lengths, as a table or as JSON. The matches run on J
-      threads (every core unless told); for a given seed the result is the same whatever
-      J is, and without --seed the seed comes from the clock and is printed.
+     "       [--player none|random|rollout] [--jobs J] [--json]",
+     R"(      Plays N matches, each set up as new sets up a match (the settings of new when
+      --settings is not given) and run until red dies out, red fills the board, or G
+      generations (10000 unless told). Blue is played by nobody (none, unless told), by a
+      player that spends every hand cell at random (random), or by the computer player of
+      the game's Ctrl+D (rollout), which is asked before every generation. Prints how many
+      ended each way and the median and spread of their lengths, as a table or as JSON.
+      The matches run on J threads (every core unless told); for a given seed the result
+      is the same whatever J is, and without --seed the seed comes from the clock and is
+      printed.
 )"},
 }};
 // clang-format on

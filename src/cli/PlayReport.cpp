@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PlayReport.h"
 
+#include "cli/PlayerNames.h"
+
 #include <locale>
 #include <sstream>
 
@@ -23,7 +25,7 @@ std::string PlayTable(const BulkPlayRequest& request, const BulkPlayResult& resu
     text.imbue(std::locale::classic());
     text << "matches " << request.Matches << ", up to " << request.Generations
          << " generations each, settings " << SettingsText(request.Settings) << ", seed "
-         << request.Seed << '\n';
+         << request.Seed << ", player " << NameOf(request.Player) << '\n';
     text << "  red died out       " << result.RedDiedOut << '\n';
     text << "  red filled board   " << result.RedFilledTheBoard << '\n';
     text << "  still running      " << result.StillRunning << '\n';
@@ -39,7 +41,8 @@ std::string PlayJson(const BulkPlayRequest& request, const BulkPlayResult& resul
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << "{\"matches\": " << request.Matches << ", \"generations\": " << request.Generations
-         << ", \"seed\": " << request.Seed << ", \"settings\": {\"timeLimit\": " << s.TimeLimit
+         << ", \"seed\": " << request.Seed << ", \"player\": \"" << NameOf(request.Player)
+         << "\", \"settings\": {\"timeLimit\": " << s.TimeLimit
          << ", \"initialCells\": " << s.InitialCells << ", \"cellGainPeriod\": " << s.CellGainPeriod
          << ", \"cellGainAmount\": " << s.CellGainAmount
          << ", \"redInitialLevel\": " << s.RedInitialLevel

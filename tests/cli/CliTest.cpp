@@ -179,7 +179,12 @@ TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
         {"play", "--matches", "5", "--generations", "-1"},
         {"play", "--matches", "5", "--json", "--json"},
         {"play", "--generations", "10"},
+        {"play", "--matches", "5", "--player", "best"},
+        {"play", "--matches", "5", "--player", "Rollout"},
+        {"play", "--matches", "5", "--player"},
+        {"play", "--matches", "5", "--player", "none", "--player", "none"},
         {"new", "-o", "@a.dat", "--matches", "5"},
+        {"new", "-o", "@a.dat", "--player", "random"},
     };
     for (const std::vector<std::string>& args : cases) {
         std::string line;
@@ -577,11 +582,39 @@ TEST_F(CliTest, PlayCountsTheEndsOfManyMatchesTheSameOnAnyNumberOfThreads) {
     EXPECT_EQ(folder.Names(), std::set<std::string>{});
 }
 
+TEST_F(CliTest, PlayWithAPlayerNamesItAndGivesTheSameOnAnyNumberOfThreads) {
+    // The rollout player wins these within a few hundred generations; nobody never does.
+    const std::vector<std::string> args{"play", "--matches", "6", "--generations",
+                                        "400",  "--seed",    "3"};
+    std::map<std::string, std::string> out;
+    for (const char* player : {"none", "random", "rollout"}) {
+        for (const char* jobs : {"1", "3"}) {
+            std::vector<std::string> line = args;
+            line.insert(line.end(), {"--player", player, "--jobs", jobs});
+            const Result result = Run(line);
+            ASSERT_EQ(result.Status, 0) << result.Err;
+            EXPECT_NE(result.Out.find(std::string("seed 3, player ") + player + "\n"),
+                      std::string::npos)
+                << result.Out;
+            if (out.contains(player)) {
+                EXPECT_EQ(result.Out, out[player]) << player;
+            }
+            out[player] = result.Out;
+        }
+    }
+    EXPECT_EQ(
+        out["none"],
+        Run({"play", "--matches", "6", "--generations", "400", "--seed", "3", "--jobs", "2"}).Out);
+    EXPECT_NE(out["none"].find("red died out       0\n"), std::string::npos) << out["none"];
+    EXPECT_NE(out["rollout"].find("red died out       6\n"), std::string::npos) << out["rollout"];
+}
+
 TEST_F(CliTest, PlayWritesJsonForScripts) {
     const Result result =
         Run({"play", "--matches", "3", "--generations", "0", "--seed", "2", "--json"});
     EXPECT_EQ(result.Status, 0) << result.Err;
-    EXPECT_TRUE(result.Out.starts_with("{\"matches\": 3, \"generations\": 0, \"seed\": 2,"))
+    EXPECT_TRUE(result.Out.starts_with(
+        "{\"matches\": 3, \"generations\": 0, \"seed\": 2, \"player\": \"none\", \"settings\": {"))
         << result.Out;
     EXPECT_NE(result.Out.find("\"stillRunning\": 3"), std::string::npos) << result.Out;
     EXPECT_NE(result.Out.find("\"median\": 0"), std::string::npos) << result.Out;

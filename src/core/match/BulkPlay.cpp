@@ -25,14 +25,15 @@ std::int64_t Rank(const std::vector<std::int64_t>& sorted, std::size_t numerator
 std::uint64_t MatchSeed(std::uint64_t runSeed, std::int64_t match) {
     // splitmix64 of the run seed and the match number: neighbouring matches get unrelated
     // sequences.
-    std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(match) + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return MixBits(runSeed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(match) + 1));
 }
 
-BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations,
-                       std::uint64_t seed) {
+std::uint64_t PlayerSeed(std::uint64_t matchSeed) {
+    return MixBits(matchSeed ^ 0xB1E0B1E0B1E0B1E0ull);
+}
+
+BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, std::uint64_t seed,
+                       PlayerKind playerKind) {
     ProgramState state;
     state.MatchSettings = settings;
     state.SettingsReady = true;
@@ -42,14 +43,25 @@ BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations,
     // A match whose first generation has no red is set up again, as the game does after
     // its box; the match counted is the one that then starts.
     match.NewMatch();
-    while (match.Counters().Generation < generations) {
-        if (const std::optional<MatchOutcome> end = match.StepWithoutEndTest()) {
+
+    // From there on nothing is drawn and no history is kept: the position runs the same
+    // rules on its own.
+    MatchPosition position = match.Snapshot();
+    const std::unique_ptr<Player> player = MakePlayer(playerKind, PlayerSeed(seed));
+    const bool playing = playerKind != PlayerKind::None;
+    while (position.Counters.Generation < generations) {
+        if (playing) {
+            for (const Place& place : player->Decide(position)) {
+                position.Press(place);
+            }
+        }
+        if (const std::optional<MatchOutcome> end = position.Step(random)) {
             return {*end == MatchOutcome::Won ? BulkOutcome::RedDiedOut
                                               : BulkOutcome::RedFilledTheBoard,
-                    match.Counters().Generation};
+                    position.Counters.Generation};
         }
     }
-    return {BulkOutcome::StillRunning, match.Counters().Generation};
+    return {BulkOutcome::StillRunning, position.Counters.Generation};
 }
 
 BulkPlayResult BulkPlay(const BulkPlayRequest& request) {
@@ -62,8 +74,8 @@ BulkPlayResult BulkPlay(const BulkPlayRequest& request) {
     std::atomic<std::int64_t> next{0};
     const auto work = [&] {
         for (std::int64_t i = next++; i < request.Matches; i = next++) {
-            result.Matches[static_cast<std::size_t>(i)] =
-                PlayOneMatch(request.Settings, request.Generations, MatchSeed(request.Seed, i));
+            result.Matches[static_cast<std::size_t>(i)] = PlayOneMatch(
+                request.Settings, request.Generations, MatchSeed(request.Seed, i), request.Player);
         }
     };
     const unsigned jobs = std::max(1u, request.Jobs);

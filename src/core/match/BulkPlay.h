@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "player/Player.h"
 #include "settings/MatchSettings.h"
 
 #include <cstdint>
@@ -8,10 +9,12 @@
 
 namespace kelvoran {
 
-// Many matches without a player, for choosing settings: each is set up as the game sets up
-// a match and runs until it is won, lost or reaches a number of generations.
+// Many matches, for choosing settings: each is set up as the game sets up a match and runs
+// until it is won, lost or reaches a number of generations, blue played by a player (or by
+// nobody) that is asked for its presses before every step.
 struct BulkPlayRequest {
     MatchSettings Settings = DefaultSettings;
+    PlayerKind Player = PlayerKind::None;
     std::int64_t Matches = 100;
     std::int64_t Generations = 10000; // a match still running then is counted as running
     std::uint64_t Seed = 1;
@@ -44,8 +47,12 @@ struct BulkPlayResult {
 // number of threads.
 std::uint64_t MatchSeed(std::uint64_t runSeed, std::int64_t match);
 
+// The seed of the player of a match: another sequence than red's.
+std::uint64_t PlayerSeed(std::uint64_t matchSeed);
+
 // One match, as BulkPlay plays it.
-BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, std::uint64_t seed);
+BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, std::uint64_t seed,
+                       PlayerKind player = PlayerKind::None);
 
 BulkPlayResult BulkPlay(const BulkPlayRequest& request);
 

@@ -20,46 +20,58 @@ bool MatchFeatures::InForce(MatchFeature feature) const {
     return true;
 }
 
-void Match::ResetCounters() {
-    const MatchSettings& settings = state_.MatchSettings;
-    SetRunning(false);
-    counters_.Generation = 0;
-    counters_.CellGainClock = 0;
-    counters_.RedGainClock = 0;
+void MatchRules::ResetCounters() {
+    const MatchSettings& settings = *settings_;
+    MatchCounters& counters = *counters_;
+    MatchFeatures& features = *features_;
+    counters.Generation = 0;
+    counters.CellGainClock = 0;
+    counters.RedGainClock = 0;
 
     // A feature whose setting is 0 is off, and keeps the numbers it last had.
-    features_.TimeLimitOn = settings.TimeLimit != 0;
-    if (features_.TimeLimitOn) {
-        features_.TimeLimit = settings.TimeLimit;
+    features.TimeLimitOn = settings.TimeLimit != 0;
+    if (features.TimeLimitOn) {
+        features.TimeLimit = settings.TimeLimit;
     }
 
-    counters_.HandCells = settings.InitialCells;
+    counters.HandCells = settings.InitialCells;
 
-    features_.CellGainOn = settings.CellGainPeriod != 0;
-    if (features_.CellGainOn) {
-        features_.CellGain = MatchFeatures::Gain{settings.CellGainPeriod, settings.CellGainAmount};
+    features.CellGainOn = settings.CellGainPeriod != 0;
+    if (features.CellGainOn) {
+        features.CellGain = MatchFeatures::Gain{settings.CellGainPeriod, settings.CellGainAmount};
     }
 
-    features_.RedGainOn = settings.RedGainPeriod != 0;
-    if (features_.RedGainOn) {
+    features.RedGainOn = settings.RedGainPeriod != 0;
+    if (features.RedGainOn) {
         // The level the reinforcements really have.
-        features_.RedGain =
+        features.RedGain =
             MatchFeatures::Gain{settings.RedGainPeriod, NearestLevel(settings.RedGainLevel)};
     }
 }
 
-void Match::AdvanceGainClocks() {
-    const MatchSettings& settings = state_.MatchSettings;
-    if (features_.CellGainOn && counters_.CellGainClock >= settings.CellGainPeriod) {
-        counters_.CellGainClock = 0;
-        counters_.HandCells += settings.CellGainAmount;
+bool MatchRules::AdvanceGainClocks(RandomSource& random) {
+    const MatchSettings& settings = *settings_;
+    MatchCounters& counters = *counters_;
+    if (features_->CellGainOn && counters.CellGainClock >= settings.CellGainPeriod) {
+        counters.CellGainClock = 0;
+        counters.HandCells += settings.CellGainAmount;
     }
     // No switch is looked at here: with reinforcement off the clock stays at 0, so this
     // comes round at every step, and SpawnRed itself declines.
-    if (counters_.RedGainClock >= settings.RedGainPeriod) {
-        counters_.RedGainClock = 0;
-        SpawnRed();
+    if (counters.RedGainClock >= settings.RedGainPeriod) {
+        counters.RedGainClock = 0;
+        return SpawnRed(random);
     }
+    return false;
+}
+
+void Match::ResetCounters() {
+    SetRunning(false);
+    Rules().ResetCounters();
+}
+
+void Match::AdvanceGainClocks() {
+    Rules().AdvanceGainClocks(random_);
 }
 
 } // namespace kelvoran

@@ -51,50 +51,57 @@ void Match::TimerTick() {
 }
 
 void Match::CheckMatchEnd() {
-    if (const std::optional<MatchOutcome> end = EndOfMatch()) {
+    if (const std::optional<MatchOutcome> end = Rules().EndOfMatch()) {
         Announce(*end);
         NewMatch();
     }
 }
 
 std::optional<MatchOutcome> Match::StepWithoutEndTest() {
-    reinforcedInStep_ = false;
-    AdvanceGainClocks();
-
-    Board& board = state_.Board;
-    const bool late =
-        features_.TimeLimitOn && counters_.Generation > state_.MatchSettings.TimeLimit;
-    NextGeneration(board, late);
-
-    const std::int32_t next = board.OtherLayer();
-    const std::int64_t blue = board.Count(next, CellBlue);
-    const std::int64_t red = board.Count(next, CellRed);
-    view_.DrawGeneration(board, next);
-    board.FlipLayer();
-
-    counters_.Generation += 1;
-    if (features_.CellGainOn) {
-        counters_.CellGainClock += 1;
-    }
-    if (features_.RedGainOn) {
-        counters_.RedGainClock += 1;
-    }
-    counters_.BlueCount = blue;
-    counters_.RedCount = red;
-    history_.Record(counters_.Generation, blue, red, reinforcedInStep_);
+    const StepReport report = Rules().Step(random_);
+    // The generation just made is current now; it is drawn and shown with its counters.
+    view_.DrawGeneration(state_.Board, state_.Board.CurLayer());
+    history_.Record(counters_.Generation, counters_.BlueCount, counters_.RedCount,
+                    report.Reinforced);
     view_.Refresh();
-
-    return EndOfMatch();
+    return report.End;
 }
 
-std::optional<MatchOutcome> Match::EndOfMatch() const {
-    if (counters_.RedCount == 0) {
+std::optional<MatchOutcome> MatchRules::EndOfMatch() const {
+    if (counters_->RedCount == 0) {
         return MatchOutcome::Won;
     }
-    if (counters_.RedCount == AllPlaces) {
+    if (counters_->RedCount == AllPlaces) {
         return MatchOutcome::Lost;
     }
     return std::nullopt;
+}
+
+StepReport MatchRules::Step(RandomSource& random) {
+    StepReport report;
+    report.Reinforced = AdvanceGainClocks(random);
+
+    Board& board = *board_;
+    const bool late = features_->TimeLimitOn && counters_->Generation > settings_->TimeLimit;
+    NextGeneration(board, late);
+    board.FlipLayer();
+
+    MatchCounters& counters = *counters_;
+    counters.Generation += 1;
+    if (features_->CellGainOn) {
+        counters.CellGainClock += 1;
+    }
+    if (features_->RedGainOn) {
+        counters.RedGainClock += 1;
+    }
+    counters.BlueCount = board.Count(board.CurLayer(), CellBlue);
+    counters.RedCount = board.Count(board.CurLayer(), CellRed);
+    report.End = EndOfMatch();
+    return report;
+}
+
+MatchPosition Match::Snapshot() const {
+    return {state_.Board, state_.MatchSettings, counters_, features_, state_.RedSeeded};
 }
 
 void Match::Announce(MatchOutcome outcome) {

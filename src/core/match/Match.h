@@ -2,59 +2,16 @@
 #pragma once
 
 #include "match/MatchHistory.h"
+#include "match/MatchPosition.h"
 #include "match/MatchView.h"
 #include "match/ProgramState.h"
 #include "match/RandomSource.h"
 #include "savegame/SavedGame.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace kelvoran {
-
-// The running numbers of a match.
-struct MatchCounters {
-    std::int64_t Generation = 0;    // lblJikan: steps made in this match
-    std::int64_t BlueCount = 0;     // lblSeibutubrue
-    std::int64_t RedCount = 0;      // lblSeibutured
-    std::int64_t HandCells = 0;     // lblShokibrue: cells the player may still place
-    std::int64_t CellGainClock = 0; // lblJikanbrue: steps since the last hand-cell gain
-    std::int64_t RedGainClock = 0;  // lblJikanred: steps since the last red reinforcement
-    friend bool operator==(const MatchCounters&, const MatchCounters&) = default;
-};
-
-// The optional features of a match, each switched off by a setting of 0.
-enum class MatchFeature { TimeLimit, CellGain, RedGain };
-
-// The features as the last set-up of the counters left them: whether each is in force, and
-// the numbers it was last put in force with. A feature never yet in force has no numbers, so
-// a screen can keep showing what it showed before the first match.
-struct MatchFeatures {
-    struct Gain {
-        std::int32_t Period = 0;
-        std::int32_t Amount = 0; // hand cells for the player, the sprinkle level 0 .. 6 for red
-        friend bool operator==(const Gain&, const Gain&) = default;
-    };
-
-    // Before the first set-up every feature counts as in force, as the screen is designed.
-    bool TimeLimitOn = true;
-    bool CellGainOn = true;
-    bool RedGainOn = true;
-    std::optional<std::int32_t> TimeLimit;
-    std::optional<Gain> CellGain;
-    std::optional<Gain> RedGain; // its amount is the level the sprinkles really have
-
-    bool InForce(MatchFeature feature) const;
-    friend bool operator==(const MatchFeatures&, const MatchFeatures&) = default;
-};
-
-// The amount levels of a red sprinkle divide the board by these numbers.
-inline constexpr std::array<std::int32_t, LevelCount> LevelDivisors{20, 16, 13, 10, 7, 5, 3};
-
-// How many red cells a sprinkle of a level places; a cell may be hit more than once. A level
-// outside 0 .. 6 counts as the nearest one.
-std::int32_t SprinklePlacements(std::int32_t level);
 
 // One match on the game screen: set-up, the step cycle, the gains, the red sprinkles and the
 // player's presses on the board. It works on the program's board and settings and keeps the
@@ -95,6 +52,16 @@ public:
     // A mouse press on the board picture, at (x, y) pixels from the top-left of the board:
     // pauses, then places a pending cell or takes one back where the rules allow.
     void PressOnBoard(float x, float y);
+    // The press on one place, without the pause: what a player presses between two steps
+    // as the match runs. Draws what it changed and gives what it did.
+    PressEffect PressPlace(Place place);
+    // What a press on a place would do now.
+    PressEffect EffectOfPress(Place place) const {
+        return ::kelvoran::EffectOfPress(state_.Board, counters_.HandCells, place);
+    }
+
+    // The match as it stands, as a value a player may try futures on.
+    MatchPosition Snapshot() const;
 
     // Puts a saved game in the place of the match: every place given as 0 to 3 in the
     // current layer takes its code and its tile and is counted, places given as 4 to 9 keep
@@ -124,7 +91,9 @@ public:
     const MatchSettings& Settings() const { return state_.MatchSettings; }
 
 private:
-    std::optional<MatchOutcome> EndOfMatch() const;
+    MatchRules Rules() {
+        return {state_.Board, state_.MatchSettings, counters_, features_, state_.RedSeeded};
+    }
     void Announce(MatchOutcome outcome);
     // One new match up to its first generation; gives how that generation has already ended
     // it, if it has.
@@ -136,7 +105,6 @@ private:
 
     MatchCounters counters_;
     MatchHistory history_;
-    bool reinforcedInStep_ = false;
     bool running_ = false;
     bool announcingEnd_ = false;
 

@@ -3,6 +3,7 @@
 
 #include "settings/Numbers.h"
 
+#include <array>
 #include <optional>
 
 namespace kelvoran {
@@ -26,6 +27,60 @@ std::optional<std::int32_t> PlaceAt(float position, std::int32_t places) {
 
 } // namespace
 
+PressEffect EffectOfPress(const Board& board, std::int64_t handCells, Place place) {
+    const std::int32_t layer = board.CurLayer();
+    const CellCode pressed = board.Cell(layer, place.Column, place.Row);
+    if (pressed == CellBlue) {
+        return PressEffect::OnBlue;
+    }
+    // Nothing may be placed or taken back within one place of a red cell.
+    for (std::int32_t dr = -1; dr <= 1; ++dr) {
+        for (std::int32_t dc = -1; dc <= 1; ++dc) {
+            const std::int32_t c = Board::WrapColumn(place.Column + dc);
+            const std::int32_t r = Board::WrapRow(place.Row + dr);
+            if (board.Cell(layer, c, r) == CellRed) {
+                return PressEffect::NearRed;
+            }
+        }
+    }
+    if (pressed == CellPending) {
+        return PressEffect::TakenBack;
+    }
+    return handCells > 0 ? PressEffect::Placed : PressEffect::NoHandCells;
+}
+
+std::array<Board::RowBits, Board::BoardHeight> PlaceableRows(const Board::Layer& layer) {
+    constexpr std::int32_t Width = Board::BoardWidth;
+    constexpr std::size_t Height = Board::BoardHeight;
+    // Each red cell and its left and right neighbours, across the joined edges.
+    std::array<Board::RowBits, Height> beside{};
+    for (std::size_t row = 0; row < Height; ++row) {
+        const Board::RowBits red = layer.Red[row];
+        beside[row] = red | (red << 1) | (red >> 1) | (red >> (Width - 1)) | (red << (Width - 1));
+    }
+    std::array<Board::RowBits, Height> placeable{};
+    for (std::size_t row = 0; row < Height; ++row) {
+        const Board::RowBits nearRed =
+            beside[(row + Height - 1) % Height] | beside[row] | beside[(row + 1) % Height];
+        const Board::RowBits taken = layer.Blue[row] | layer.Red[row] | layer.Pending[row];
+        placeable[row] = ~(nearRed | taken) & Board::RowMask;
+    }
+    return placeable;
+}
+
+PressEffect MatchRules::Press(Place place) {
+    const PressEffect effect = EffectOfPress(*board_, counters_->HandCells, place);
+    Board& board = *board_;
+    if (effect == PressEffect::Placed) {
+        board.SetCell(board.CurLayer(), place.Column, place.Row, CellPending);
+        counters_->HandCells -= 1;
+    } else if (effect == PressEffect::TakenBack) {
+        board.SetCell(board.CurLayer(), place.Column, place.Row, CellEmpty);
+        counters_->HandCells += 1;
+    }
+    return effect;
+}
+
 void Match::PressOnBoard(float x, float y) {
     // Every press pauses the match, whatever it does to the board.
     SetRunning(false);
@@ -35,36 +90,27 @@ void Match::PressOnBoard(float x, float y) {
     if (!column || !row) {
         return;
     }
+    PressPlace({*column, *row});
+}
 
-    Board& board = state_.Board;
-    const std::int32_t layer = board.CurLayer();
-    const CellCode pressed = board.Cell(layer, *column, *row);
-    if (pressed == CellBlue) {
-        return;
-    }
-    // Nothing may be placed or taken back within one place of a red cell.
-    for (std::int32_t dr = -1; dr <= 1; ++dr) {
-        for (std::int32_t dc = -1; dc <= 1; ++dc) {
-            const std::int32_t c = Board::WrapColumn(*column + dc);
-            const std::int32_t r = Board::WrapRow(*row + dr);
-            if (board.Cell(layer, c, r) == CellRed) {
-                return;
-            }
-        }
-    }
-
-    if (pressed == CellEmpty) {
-        if (counters_.HandCells > 0) {
-            board.SetCell(layer, *column, *row, CellPending);
-            view_.DrawCell(*column, *row, CellPending);
-            counters_.HandCells -= 1;
-        }
-    } else if (pressed == CellPending) {
-        board.SetCell(layer, *column, *row, CellEmpty);
-        view_.DrawCell(*column, *row, CellEmpty);
-        counters_.HandCells += 1;
+PressEffect Match::PressPlace(Place place) {
+    const PressEffect effect = Rules().Press(place);
+    switch (effect) {
+    case PressEffect::Placed:
+        view_.DrawCell(place.Column, place.Row, CellPending);
+        break;
+    case PressEffect::TakenBack:
+        view_.DrawCell(place.Column, place.Row, CellEmpty);
+        break;
+    case PressEffect::NoHandCells:
+        break;
+    case PressEffect::OnBlue:
+    case PressEffect::NearRed:
+        // Refused before the board is looked at again: nothing is shown afresh.
+        return effect;
     }
     view_.Refresh();
+    return effect;
 }
 
 } // namespace kelvoran

@@ -10,6 +10,12 @@ double UnitFromBits(std::uint64_t bits) {
     return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
 
+std::uint64_t MixBits(std::uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
+
 void ClockSeededRandom::Reseed() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     ++reseeds_;

@@ -45,4 +45,31 @@ private:
 // The top 53 bits of a 64-bit draw as a double in [0, 1).
 double UnitFromBits(std::uint64_t bits);
 
+// A well-mixed 64-bit number from another (the finaliser of splitmix64): neighbouring inputs
+// give unrelated outputs.
+std::uint64_t MixBits(std::uint64_t value);
+
+// A light repeatable source, splitmix64: its whole state is one number, so that the futures
+// a player tries out can each have one for the price of a copy. Like SeededRandom, the whole
+// run follows one sequence, every reseed included.
+class SplitMixRandom final : public RandomSource {
+public:
+    explicit SplitMixRandom(std::uint64_t seed) : state_(seed) {}
+
+    void Reseed() override {}
+    double NextUnit() override { return UnitFromBits(Next()); }
+
+    std::uint64_t Next() {
+        state_ += 0x9E3779B97F4A7C15ull;
+        return MixBits(state_);
+    }
+    // A whole number below `bound`, from 1 to 2^32, near enough uniform for choosing.
+    std::uint32_t Below(std::uint64_t bound) {
+        return static_cast<std::uint32_t>(((Next() >> 32) * bound) >> 32);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
 } // namespace kelvoran

@@ -18,35 +18,43 @@ std::int32_t SprinklePlacements(std::int32_t level) {
     return *amount + 1;
 }
 
-void Match::SpawnRed() {
-    if (state_.RedSeeded && !features_.RedGainOn) {
-        return;
+bool MatchRules::SpawnRed(RandomSource& random) {
+    if (*redSeeded_ && !features_->RedGainOn) {
+        return false;
     }
-    const MatchSettings& settings = state_.MatchSettings;
-    const std::int32_t level = state_.RedSeeded ? settings.RedGainLevel : settings.RedInitialLevel;
+    const std::int32_t level = *redSeeded_ ? settings_->RedGainLevel : settings_->RedInitialLevel;
     const std::int32_t placements = SprinklePlacements(level);
 
-    random_.Reseed();
-    Board& board = state_.Board;
+    random.Reseed();
+    Board& board = *board_;
     const std::int32_t layer = board.CurLayer();
     for (std::int32_t i = 0; i < placements; ++i) {
         // The column is drawn first, then the row. Whatever the place held becomes red.
         const auto column =
-            static_cast<std::int32_t>(std::floor(random_.NextUnit() * Board::BoardWidth));
+            static_cast<std::int32_t>(std::floor(random.NextUnit() * Board::BoardWidth));
         const auto row =
-            static_cast<std::int32_t>(std::floor(random_.NextUnit() * Board::BoardHeight));
+            static_cast<std::int32_t>(std::floor(random.NextUnit() * Board::BoardHeight));
         board.SetCell(layer, column, row, CellRed);
     }
     CountCells();
-    reinforcedInStep_ = state_.RedSeeded;
-    state_.RedSeeded = true;
+    const bool reinforcement = *redSeeded_;
+    *redSeeded_ = true;
+    return reinforcement;
+}
+
+void MatchRules::CountCells() {
+    // Pending cells are not counted: they turn blue only at the next step.
+    const Board& board = *board_;
+    counters_->BlueCount = board.Count(board.CurLayer(), CellBlue);
+    counters_->RedCount = board.Count(board.CurLayer(), CellRed);
+}
+
+void Match::SpawnRed() {
+    Rules().SpawnRed(random_);
 }
 
 void Match::CountCells() {
-    // Pending cells are not counted: they turn blue only at the next step.
-    const Board& board = state_.Board;
-    counters_.BlueCount = board.Count(board.CurLayer(), CellBlue);
-    counters_.RedCount = board.Count(board.CurLayer(), CellRed);
+    Rules().CountCells();
 }
 
 } // namespace kelvoran

@@ -4,8 +4,10 @@
 #include "BoardComposition.h"
 #include "chart/ChartWindow.h"
 #include "game/BoardCursor.h"
+#include "game/ComputerPlay.h"
 #include "game/GameScreenLayout.h"
 #include "game/GameScreenTexts.h"
+#include "game/HintMarks.h"
 #include "help/HelpWindow.h"
 #include "savegame/WholeFile.h"
 #include "services/MessageService.h"
@@ -155,7 +157,12 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     tmrSokudo_ = new QTimer(this);
     tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
     tmrSokudo_->setInterval(FirstInterval);
-    connect(tmrSokudo_, &QTimer::timeout, this, [this] { match_.TimerTick(); });
+    // A step may wait one tick for the computer's decision, never more.
+    connect(tmrSokudo_, &QTimer::timeout, this, [this] {
+        if (!computer_->HoldsStep()) {
+            match_.TimerTick();
+        }
+    });
 
     hsbHayasa_ = Control<QScrollBar>("hsbHayasa");
     hsbHayasa_->setRange(FastestInterval, SlowestInterval);
@@ -187,6 +194,8 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     // A key presses the middle of the place under the cursor, as the mouse would there.
     cursor_ = new BoardCursor(*picOmote_);
     connect(cursor_, &BoardCursor::Pressed, this, [this](Place place) {
+        // A press from the keyboard takes the hint's marks away, as one with the mouse does.
+        computer_->Marks().Clear();
         match_.PressOnBoard(static_cast<float>(place.Column * TileSize + TileSize / 2),
                             static_cast<float>(place.Row * TileSize + TileSize / 2));
     });
@@ -200,6 +209,14 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
             &GameScreen::ToggleChart);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &GameScreen::ShowHelp);
+    // The computer's hint and the computer playing blue.
+    computer_ = std::make_unique<ComputerPlay>(match_, *picOmote_);
+    // The marks only draw over the board, which tells what is on it itself.
+    LeaveOutOfAccessibility(computer_->Marks());
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated,
+            computer_.get(), &ComputerPlay::Hint);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated,
+            computer_.get(), &ComputerPlay::ToggleAuto);
 
     // Opening the screen starts a match.
     match_.NewMatch();
@@ -224,6 +241,8 @@ void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t 
 }
 
 void GameScreen::ClearBoardPicture() {
+    // A new match: the computer no longer plays.
+    computer_->MatchEnded();
     // The composition picture covers the whole of the board picture.
     picUra_->resize(picOmote_->size());
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
@@ -259,6 +278,7 @@ void GameScreen::Refresh() {
     if (chart_ != nullptr) {
         chart_->Follow();
     }
+    computer_->BoardShown();
 }
 
 void GameScreen::RunningChanged(bool running) {
@@ -270,6 +290,7 @@ void GameScreen::RunningChanged(bool running) {
 }
 
 void GameScreen::AnnounceEnd(MatchOutcome outcome) {
+    computer_->MatchEnded();
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
     messages_.ShowMessage(this, tr(box.Text), tr(box.Title));

@@ -21,6 +21,7 @@ class QTimer;
 namespace kelvoran {
 
 class BoardCursor;
+class ComputerPlay;
 class FileDialogService;
 class FileSystem;
 class ChartWindow;
@@ -41,6 +42,8 @@ public:
     ~GameScreen() override;
 
     Match& CurrentMatch() { return match_; }
+    // The computer player of the hint (Ctrl+H) and of the computer playing blue (Ctrl+D).
+    ComputerPlay& Computer() { return *computer_; }
 
     PictureBox& BoardPicture() { return *picOmote_; }
     // The keyboard's cursor over the board.
@@ -95,6 +98,7 @@ private:
     FileDialogService& files_;
     FileSystem* fileSystem_;
     Match match_;
+    std::unique_ptr<ComputerPlay> computer_; // goes before the match it plays
 
     PictureBox* picOmote_ = nullptr;
     PictureBox* picUra_ = nullptr;

@@ -117,11 +117,21 @@ QString HelpWindow::Html() {
     });
     help.Paragraph(tr("手持ちセルと赤は、設定した時間ごとに増えます。"));
 
+    help.Heading(tr("コンピューターの手助け"));
+    help.Paragraph(tr("Ctrl+H（ヒント）：コンピューターがいま置く場所を、盤の上に少しの間"
+                      "黄色の枠で示します。次の世代に進むか盤を押すと消えます。置かないほうが"
+                      "よいときや手持ちセルが足りないときは何も示しません。"));
+    help.Paragraph(tr("Ctrl+D（自動）：コンピューターが青を打ちます。もう一度押すか、"
+                      "ゲームが終わると止まります。"));
+
     help.Heading(tr("キー"));
     help.BeginTable(tr("キー"), tr("はたらき"));
     help.Section(tr("ゲーム画面"));
     help.ButtonRows(GameScreenLayout, GameScreenContext);
     help.Row(QStringLiteral("Ctrl+G"), tr("推移グラフを開く・閉じる"));
+    help.Row(QStringLiteral("Ctrl+H"), tr("ヒント：コンピューターが置く場所を示す"));
+    help.Row(QStringLiteral("Ctrl+D"),
+             tr("自動：コンピューターが青を打つ（もう一度押すと止まる）"));
     help.Row(QStringLiteral("F1"), tr("このヘルプ"));
     help.Row(QStringLiteral("Tab"), tr("盤、ボタン、速さのバーを順に選ぶ"));
     help.Row(tr("矢印キー"), tr("盤のカーソルを動かす（端から反対の端へ）"));

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>新しいファイルに前のファイルのアクセス権を付けられませんでした（%1）。</source>
-        <translation>The new file could not be given the old one's permissions (%1).</translation>
+        <translation>The new file could not be given the old one&apos;s permissions (%1).</translation>
     </message>
     <message>
         <source>フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。</source>
@@ -444,6 +444,26 @@
     <message>
         <source>次の設定へ</source>
         <translation>On to the next setting</translation>
+    </message>
+    <message>
+        <source>コンピューターの手助け</source>
+        <translation>Help from the computer</translation>
+    </message>
+    <message>
+        <source>Ctrl+H（ヒント）：コンピューターがいま置く場所を、盤の上に少しの間黄色の枠で示します。次の世代に進むか盤を押すと消えます。置かないほうがよいときや手持ちセルが足りないときは何も示しません。</source>
+        <translation>Ctrl+H (hint): the computer marks the places where it would put cells now, with yellow frames over the board for a moment. They go at the next generation or when you press the board. When placing nothing is better, or there are too few hand cells, nothing is marked.</translation>
+    </message>
+    <message>
+        <source>Ctrl+D（自動）：コンピューターが青を打ちます。もう一度押すか、ゲームが終わると止まります。</source>
+        <translation>Ctrl+D (auto): the computer plays blue. It stops when you press it again or when the match ends.</translation>
+    </message>
+    <message>
+        <source>ヒント：コンピューターが置く場所を示す</source>
+        <translation>Hint: mark where the computer would place cells</translation>
+    </message>
+    <message>
+        <source>自動：コンピューターが青を打つ（もう一度押すと止まる）</source>
+        <translation>Auto: the computer plays blue (press again to stop)</translation>
     </message>
 </context>
 <context>

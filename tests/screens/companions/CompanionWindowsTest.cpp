@@ -114,8 +114,8 @@ TEST_F(CompanionWindowsTest, F1ShowsTheHelpWithEveryKey) {
     ASSERT_NE(screen->Help(), nullptr);
     EXPECT_TRUE(screen->Help()->isVisible());
     const QString text = HelpWindow::Text();
-    for (const char* key :
-         {"Alt+R", "Alt+B", "Alt+E", "Alt+L", "Alt+S", "Alt+I", "Alt+K", "Ctrl+G", "F1"}) {
+    for (const char* key : {"Alt+R", "Alt+B", "Alt+E", "Alt+L", "Alt+S", "Alt+I", "Alt+K", "Ctrl+G",
+                            "Ctrl+H", "Ctrl+D", "F1"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
     }
 }

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "match/BulkPlay.h"
+#include "match/Match.h"
+#include "player/RolloutPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace kelvoran {
+namespace {
+
+constexpr MatchSettings Harder{1000, 30, 100, 5, 6, 200, 3};
+constexpr MatchSettings Hardest{1000, 30, 100, 5, 6, 200, 6};
+
+// A fixed set of positions in which the rollout player has a decision to make (three hand
+// cells or more): every third such position of the matches it plays from fixed seeds, on
+// the default settings, on harder ones and on the hardest of the difficulty table. The same
+// set at every run.
+const std::vector<MatchPosition>& DecisionPositions() {
+    static const std::vector<MatchPosition> positions = [] {
+        std::vector<MatchPosition> found;
+        for (const MatchSettings& settings : {DefaultSettings, Harder, Hardest}) {
+            for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+                ProgramState state;
+                state.MatchSettings = settings;
+                SeededRandom random(MatchSeed(424242, static_cast<std::int64_t>(seed)));
+                UnseenView view;
+                Match match(state, random, view);
+                match.NewMatch();
+                MatchPosition position = match.Snapshot();
+                RolloutPlayer player(seed);
+                std::int64_t thinking = 0;
+                while (position.Counters.Generation < 1500) {
+                    if (position.Counters.HandCells >= RolloutPlayer::ShapeCells &&
+                        thinking++ % 3 == 0) {
+                        found.push_back(position);
+                    }
+                    for (const Place& place : player.Decide(position)) {
+                        position.Press(place);
+                    }
+                    if (position.Step(random)) {
+                        break;
+                    }
+                }
+            }
+        }
+        return found;
+    }();
+    return positions;
+}
+
+// One decision of the rollout player on each position of the set, each timed alone: the
+// mean, the 95th percentile and the worst, on the one core the benchmark runs on.
+void BM_RolloutDecision(benchmark::State& benchState) {
+    const std::vector<MatchPosition>& positions = DecisionPositions();
+    RolloutPlayer player(7);
+    std::vector<double> seconds;
+    for (auto _ : benchState) {
+        for (const MatchPosition& position : positions) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(player.Decide(position));
+            seconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    double total = 0;
+    for (const double s : seconds) {
+        total += s;
+    }
+    const auto ms = [](double s) { return benchmark::Counter(s * 1000); };
+    benchState.counters["positions"] = static_cast<double>(positions.size());
+    benchState.counters["mean_ms"] = ms(total / static_cast<double>(seconds.size()));
+    benchState.counters["p95_ms"] = ms(seconds[seconds.size() * 95 / 100]);
+    benchState.counters["worst_ms"] = ms(seconds.back());
+}
+BENCHMARK(BM_RolloutDecision)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A step of a match as the game makes it (the history kept, a view told) beside the step of a
+// position, which a player's futures make: default settings without a time limit, the match
+// running on (started afresh when it ends).
+constexpr MatchSettings Endless{0, 30, 100, 5, 5, 200, 0};
+
+void BM_MatchStep(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = Endless;
+    SeededRandom random(1);
+    UnseenView view;
+    Match match(state, random, view);
+    match.NewMatch();
+    for (auto _ : benchState) {
+        if (match.StepWithoutEndTest()) {
+            match.NewMatch();
+        }
+        benchmark::DoNotOptimize(state.Board);
+    }
+}
+BENCHMARK(BM_MatchStep);
+
+void BM_PositionStep(benchmark::State& benchState) {
+    ProgramState state;
+    state.MatchSettings = Endless;
+    SeededRandom random(1);
+    UnseenView view;
+    Match match(state, random, view);
+    match.NewMatch();
+    const MatchPosition start = match.Snapshot();
+    MatchPosition position = start;
+    for (auto _ : benchState) {
+        if (position.Step(random)) {
+            position = start;
+        }
+        benchmark::DoNotOptimize(position.Board);
+    }
+}
+BENCHMARK(BM_PositionStep);
+
+// Matches played in bulk by a player, on one thread and on every core: how much faster the
+// whole run is on more threads. Without a player 2,000 matches of the default settings, with
+// the rollout player 150 (its matches cost about a thousand times as much).
+void BM_BulkPlayWithPlayer(benchmark::State& benchState) {
+    BulkPlayRequest request;
+    request.Player = static_cast<PlayerKind>(benchState.range(0));
+    request.Jobs = static_cast<unsigned>(benchState.range(1));
+    request.Matches = request.Player == PlayerKind::None ? 2000 : 150;
+    std::int64_t matches = 0;
+    for (auto _ : benchState) {
+        benchmark::DoNotOptimize(BulkPlay(request).TotalGenerations);
+        matches += request.Matches;
+    }
+    benchState.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
+}
+const auto Cores = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+BENCHMARK(BM_BulkPlayWithPlayer)
+    ->ArgNames({"player", "jobs"})
+    ->Args({static_cast<std::int64_t>(PlayerKind::None), 1})
+    ->Args({static_cast<std::int64_t>(PlayerKind::None), Cores})
+    ->Args({static_cast<std::int64_t>(PlayerKind::Rollout), 1})
+    ->Args({static_cast<std::int64_t>(PlayerKind::Rollout), Cores})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvoran

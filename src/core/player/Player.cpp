@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/Player.h"
+
+#include "player/RolloutPlayer.h"
+#include "player/RowMasks.h"
+
+#include <cassert>
+#include <utility>
+
+namespace kelvoran {
+
+namespace {
+
+// Leaves the match to itself.
+class NoPlayer final : public Player {
+public:
+    std::vector<Place> Decide(const MatchPosition&) override { return {}; }
+};
+
+// Spends every hand cell at once, each on a place chosen at random among those where a cell
+// may be placed: what a player does who does not look.
+class RandomPlayer final : public Player {
+public:
+    explicit RandomPlayer(std::uint64_t seed) : seed_(seed) {}
+
+    std::vector<Place> Decide(const MatchPosition& position) override {
+        std::vector<Place> presses;
+        if (position.Counters.HandCells <= 0) {
+            return presses;
+        }
+        std::vector<Place> free;
+        const Board& board = position.Board;
+        ForEachPlace(PlaceableRows(board.Bits(board.CurLayer())),
+                     [&](std::int32_t column, std::int32_t row) {
+                         free.push_back({column, row});
+                     });
+        SplitMixRandom random(DecisionSeed(seed_, position));
+        const std::size_t wanted =
+            std::min(free.size(), static_cast<std::size_t>(position.Counters.HandCells));
+        // The first places of a shuffle, shuffled only as far as needed.
+        for (std::size_t i = 0; i < wanted; ++i) {
+            const std::size_t pick = i + random.Below(free.size() - i);
+            std::swap(free[i], free[pick]);
+            presses.push_back(free[i]);
+        }
+        return presses;
+    }
+
+private:
+    std::uint64_t seed_;
+};
+
+} // namespace
+
+std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
+    switch (kind) {
+    case PlayerKind::None:
+        return std::make_unique<NoPlayer>();
+    case PlayerKind::Random:
+        return std::make_unique<RandomPlayer>(seed);
+    case PlayerKind::Rollout:
+        return std::make_unique<RolloutPlayer>(seed);
+    }
+    assert(false && "an unknown player");
+    return std::make_unique<NoPlayer>();
+}
+
+std::uint64_t PositionKey(const MatchPosition& position) {
+    const Board& board = position.Board;
+    const Board::Layer& layer = board.Bits(board.CurLayer());
+    std::uint64_t key = 0;
+    const auto add = [&](std::uint64_t word) { key = MixBits(key ^ word) + 0x9E3779B97F4A7C15ull; };
+    for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
+        add(layer.Blue[row]);
+        add(layer.Red[row]);
+        add(layer.Pending[row]);
+    }
+    const MatchCounters& counters = position.Counters;
+    for (const std::int64_t counter :
+         {counters.Generation, counters.HandCells, counters.CellGainClock, counters.RedGainClock}) {
+        add(static_cast<std::uint64_t>(counter));
+    }
+    return key;
+}
+
+std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchPosition& position) {
+    return MixBits(playerSeed ^ PositionKey(position));
+}
+
+} // namespace kelvoran
