@@ -3,7 +3,7 @@
 // the help (F1), each a window of its own beside the game that can be moved by its title bar
 // and closed by its close box.
 
-import { rgb, screenFont } from "./controls.js";
+import { makeTitleBar, rgb, screenFont } from "./controls.js";
 import { tr } from "./texts.js";
 
 const SpanNumbers = 9; // First, Count, MinBlue, MaxBlue, LastBlue, MinRed, MaxRed, LastRed, Reinforced
@@ -13,25 +13,10 @@ function companion(id, title, icon) {
     window.className = "window companion";
     window.id = id;
     window.hidden = true;
-    const titleBar = document.createElement("header");
-    titleBar.className = "title-bar";
-    const image = document.createElement("img");
-    image.src = icon;
-    image.alt = "";
-    image.width = 16;
-    image.height = 16;
-    const caption = document.createElement("span");
-    caption.className = "title";
-    caption.textContent = title;
-    const close = document.createElement("button");
-    close.type = "button";
-    close.className = "close-box";
-    close.textContent = "×";
-    close.setAttribute("aria-label", "×");
+    const { titleBar, close } = makeTitleBar(title, icon, true);
     close.addEventListener("click", () => {
         window.hidden = true;
     });
-    titleBar.append(image, caption, close);
     const client = document.createElement("div");
     client.className = "client";
     window.append(titleBar, client);

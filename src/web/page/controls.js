@@ -81,11 +81,8 @@ function create(control) {
     throw new Error(`a control of an unknown kind: ${control.kind}`);
 }
 
-// Builds the window of a screen; gives the window and its controls by name.
-export function buildScreen(screen, icon) {
-    const window = document.createElement("section");
-    window.className = "window";
-    window.id = screen.name;
+// A window's title bar: its icon, its title and, where the window has one, its close box.
+export function makeTitleBar(title, icon, closable) {
     const titleBar = document.createElement("header");
     titleBar.className = "title-bar";
     const image = document.createElement("img");
@@ -93,16 +90,29 @@ export function buildScreen(screen, icon) {
     image.alt = "";
     image.width = 16;
     image.height = 16;
-    const title = document.createElement("span");
-    title.className = "title";
-    title.textContent = tr(screen.title);
-    const close = document.createElement("button");
-    close.type = "button";
-    close.className = "close-box";
+    const caption = document.createElement("span");
+    caption.className = "title";
+    caption.textContent = title;
+    titleBar.append(image, caption);
+    let close = null;
+    if (closable) {
+        close = document.createElement("button");
+        close.type = "button";
+        close.className = "close-box";
+        close.textContent = "×";
+        close.setAttribute("aria-label", "×");
+        titleBar.append(close);
+    }
+    return { titleBar, close };
+}
+
+// Builds the window of a screen; gives the window and its controls by name.
+export function buildScreen(screen, icon) {
+    const window = document.createElement("section");
+    window.className = "window";
+    window.id = screen.name;
+    const { titleBar, close } = makeTitleBar(tr(screen.title), icon, true);
     close.tabIndex = -1;
-    close.textContent = "×";
-    close.setAttribute("aria-label", "×");
-    titleBar.append(image, title, close);
 
     const client = document.createElement("div");
     client.className = "client";

@@ -2,7 +2,7 @@
 // The message box: modal, with a title, a text and one OK button, as the desktop's. The page
 // behind it takes no input while it is open; closing it, with OK, Enter or Esc, resolves.
 
-import { screenFont } from "./controls.js";
+import { makeTitleBar, screenFont } from "./controls.js";
 
 let open = 0;
 
@@ -14,17 +14,7 @@ export function boxOpen() {
 export function showMessage(text, title, icon) {
     const dialog = document.createElement("dialog");
     dialog.className = "message-box";
-    const titleBar = document.createElement("header");
-    titleBar.className = "title-bar";
-    const image = document.createElement("img");
-    image.src = icon;
-    image.alt = "";
-    image.width = 16;
-    image.height = 16;
-    const caption = document.createElement("span");
-    caption.className = "title";
-    caption.textContent = title;
-    titleBar.append(image, caption);
+    const { titleBar } = makeTitleBar(title, icon, false);
     const body = document.createElement("p");
     body.className = "message";
     body.textContent = text;
