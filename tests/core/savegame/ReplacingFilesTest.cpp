@@ -153,6 +153,20 @@ protected:
         EXPECT_EQ(files.opened, files.closed);
     }
 
+    // A node of the kind at folder/node, afresh, and the path to ask for it by: the node
+    // itself, or folder/link leading to it. The seam starts afresh too.
+    fs::path PutNode(const Node& node, bool throughALink) {
+        const fs::path at = folder / "node";
+        fs::remove_all(at);
+        fs::remove(folder / "link");
+        Make(node, at);
+        if (throughALink) {
+            fs::create_symlink("node", folder / "link");
+        }
+        files = FailingFiles{};
+        return throughALink ? folder / "link" : at;
+    }
+
     TestFolder folder;
     FailingFiles files;
 };
@@ -363,14 +377,7 @@ TEST_F(ReplacingFilesTest, NothingButARegularFileIsReplaced) {
             SCOPED_TRACE(testing::Message()
                          << node.Name << (throughALink ? " through a link" : ""));
             const fs::path at = folder / "node";
-            const fs::path asked = throughALink ? folder / "link" : at;
-            fs::remove_all(at);
-            fs::remove(folder / "link");
-            Make(node, at);
-            if (throughALink) {
-                fs::create_symlink("node", folder / "link");
-            }
-            files = FailingFiles{};
+            const fs::path asked = PutNode(node, throughALink);
 
             const std::optional<FileFailure> failure = WriteWholeFile(asked, New, files);
 
@@ -396,14 +403,7 @@ TEST_F(ReplacingFilesTest, NothingButARegularFileIsReadAndNothingElseIsEvenOpene
             SCOPED_TRACE(testing::Message()
                          << node.Name << (throughALink ? " through a link" : ""));
             const fs::path at = folder / "node";
-            const fs::path asked = throughALink ? folder / "link" : at;
-            fs::remove_all(at);
-            fs::remove(folder / "link");
-            Make(node, at);
-            if (throughALink) {
-                fs::create_symlink("node", folder / "link");
-            }
-            files = FailingFiles{};
+            const fs::path asked = PutNode(node, throughALink);
 
             const auto read = ReadWholeFile(asked, files);
 
