@@ -38,10 +38,18 @@ Board RandomBoard(std::mt19937_64& random) {
 
 class EngineAgreesWithThePerCellRule : public testing::TestWithParam<int> {};
 
-// Ten shards of 10,000 boards each, so that they run side by side.
+// Ten shards of 10,000 boards each, so that they run side by side. Under the sanitizers, which
+// look for faults of memory and arithmetic rather than for a wrong cell, the first thousand
+// of each shard do: the plain build holds the engine to all of them.
+#ifdef KELVORAN_SANITIZED
+constexpr int BoardsAShard = 1000;
+#else
+constexpr int BoardsAShard = 10000;
+#endif
+
 TEST_P(EngineAgreesWithThePerCellRule, OnRandomBoards) {
     std::mt19937_64 random(static_cast<std::uint64_t>(GetParam()) * 7919 + 1);
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < BoardsAShard; ++i) {
         const Board start = RandomBoard(random);
         const bool late = random() % 2 == 0;
         Board engine = start;
