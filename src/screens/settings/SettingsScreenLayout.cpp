@@ -95,7 +95,7 @@ const FieldControls& ControlsOf(SettingsInput input) {
 QString CaptionOf(std::string_view label) {
     const auto* control =
         std::find_if(SettingsScreenLayout.begin(), SettingsScreenLayout.end(),
-                     [label](const ControlSpec& spec) { return spec.Name == label; });
+                     [label](const ControlSpec& row) { return row.Name == label; });
     assert(control != SettingsScreenLayout.end());
     return QCoreApplication::translate(SettingsScreenContext, control->Caption);
 }

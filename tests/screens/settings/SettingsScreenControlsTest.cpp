@@ -208,9 +208,9 @@ int Count(const QImage& image, QRect area, const std::function<bool(QRgb)>& want
 }
 
 QRgb FieldOf(const char* name) {
-    const auto* control = std::find_if(
-        SettingsScreenLayout.begin(), SettingsScreenLayout.end(),
-        [name](const ControlSpec& spec) { return std::string_view(spec.Name) == name; });
+    const auto* control =
+        std::find_if(SettingsScreenLayout.begin(), SettingsScreenLayout.end(),
+                     [name](const ControlSpec& row) { return std::string_view(row.Name) == name; });
     EXPECT_NE(control, SettingsScreenLayout.end());
     EXPECT_TRUE(control->Background.has_value());
     return ToQColor(*control->Background).rgb();
