@@ -8,7 +8,7 @@ namespace kelvoran {
 namespace {
 
 // The number of places on the board: a board wholly red is a lost match.
-constexpr std::int64_t AllPlaces = 2500;
+constexpr std::int64_t AllPlaces = Board::BoardWidth * Board::BoardHeight;
 
 } // namespace
 
@@ -94,8 +94,7 @@ StepReport MatchRules::Step(RandomSource& random) {
     if (features_->RedGainOn) {
         counters.RedGainClock += 1;
     }
-    counters.BlueCount = board.Count(board.CurLayer(), CellBlue);
-    counters.RedCount = board.Count(board.CurLayer(), CellRed);
+    CountCells();
     report.End = EndOfMatch();
     return report;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/Match.h"
 
+#include "board/RowMasks.h"
 #include "settings/Numbers.h"
 
 #include <array>
@@ -50,20 +51,12 @@ PressEffect EffectOfPress(const Board& board, std::int64_t handCells, Place plac
 }
 
 std::array<Board::RowBits, Board::BoardHeight> PlaceableRows(const Board::Layer& layer) {
-    constexpr std::int32_t Width = Board::BoardWidth;
-    constexpr std::size_t Height = Board::BoardHeight;
-    // Each red cell and its left and right neighbours, across the joined edges.
-    std::array<Board::RowBits, Height> beside{};
-    for (std::size_t row = 0; row < Height; ++row) {
-        const Board::RowBits red = layer.Red[row];
-        beside[row] = red | (red << 1) | (red >> 1) | (red >> (Width - 1)) | (red << (Width - 1));
-    }
-    std::array<Board::RowBits, Height> placeable{};
-    for (std::size_t row = 0; row < Height; ++row) {
-        const Board::RowBits nearRed =
-            beside[(row + Height - 1) % Height] | beside[row] | beside[(row + 1) % Height];
+    // Each red cell and the eight places around it, across the joined edges.
+    const RowMask nearRed = Grown(layer.Red);
+    std::array<Board::RowBits, Board::BoardHeight> placeable{};
+    for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
         const Board::RowBits taken = layer.Blue[row] | layer.Red[row] | layer.Pending[row];
-        placeable[row] = ~(nearRed | taken) & Board::RowMask;
+        placeable[row] = ~(nearRed[row] | taken) & Board::RowMask;
     }
     return placeable;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/RolloutPlayer.h"
 
-#include "player/RowMasks.h"
+#include "board/RowMasks.h"
 
 #include <algorithm>
 #include <cassert>
@@ -52,10 +52,8 @@ template <typename Visit>
 void RolloutPlayer::ForEachEdgeShape(const MatchPosition& position, Visit visit) {
     const Board::Layer& layer = position.Board.Bits(position.Board.CurLayer());
     const RowMask placeable = PlaceableRows(layer);
-    RowMask red{};
-    std::copy(layer.Red.begin(), layer.Red.end(), red.begin());
     // Where the ground on which cells may be placed meets red: two places from a red cell.
-    const RowMask nearRed = Grown(Grown(red));
+    const RowMask nearRed = Grown(Grown(layer.Red));
     RowMask edge{};
     for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
         edge[row] = placeable[row] & nearRed[row];

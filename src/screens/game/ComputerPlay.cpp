@@ -17,10 +17,7 @@ constexpr std::uint64_t GamePlayerSeed = 1;
 
 ComputerPlay::ComputerPlay(Match& match, PictureBox& board)
     : match_(match), marks_(new HintMarks(board)),
-      player_(MakePlayer(PlayerKind::Rollout, GamePlayerSeed)) {
-    // Any press on the board takes the marks away, a refused one too.
-    connect(&board, &PictureBox::MouseDown, marks_, &HintMarks::Clear);
-}
+      player_(MakePlayer(PlayerKind::Rollout, GamePlayerSeed)) {}
 
 ComputerPlay::~ComputerPlay() {
     // The decision under way ends before the player it uses goes; what it sends back after

@@ -186,18 +186,14 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     connect(Control<QPushButton>("cmdOkuri"), &QPushButton::clicked, this,
             [this] { match_.StepGeneration(); });
     ConnectFileCommands();
-    connect(picOmote_, &PictureBox::MouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) {
-                match_.PressOnBoard(static_cast<float>(position.x()),
-                                    static_cast<float>(position.y()));
-            });
+    connect(
+        picOmote_, &PictureBox::MouseDown, this,
+        [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) { PressBoard(position); });
     // A key presses the middle of the place under the cursor, as the mouse would there.
     cursor_ = new BoardCursor(*picOmote_);
     connect(cursor_, &BoardCursor::Pressed, this, [this](Place place) {
-        // A press from the keyboard takes the hint's marks away, as one with the mouse does.
-        computer_->Marks().Clear();
-        match_.PressOnBoard(static_cast<float>(place.Column * TileSize + TileSize / 2),
-                            static_cast<float>(place.Row * TileSize + TileSize / 2));
+        PressBoard(
+            QPointF(place.Column * TileSize + TileSize / 2, place.Row * TileSize + TileSize / 2));
     });
     connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
     SetAccessibleRole(*picOmote_, QAccessible::Canvas);
@@ -327,6 +323,12 @@ void GameScreen::DescribeBoard() {
                     .arg(tr(Codes.at(static_cast<std::size_t>(code))));
     }
     SetAccessibleName(*picOmote_, name);
+}
+
+void GameScreen::PressBoard(QPointF position) {
+    // Any press takes the hint's marks away, a refused one too.
+    computer_->Marks().Clear();
+    match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
 }
 
 void GameScreen::ToggleChart() {

@@ -81,6 +81,9 @@ private:
     void ShowCounters();
     // Tells assistive technology what the board holds, and what lies under the cursor.
     void DescribeBoard();
+    // A press on the board picture at a position of its drawing area, by the mouse or by
+    // the keyboard's cursor.
+    void PressBoard(QPointF position);
 
     // The save and load buttons (in GameScreenFiles.cpp).
     void ConnectFileCommands();

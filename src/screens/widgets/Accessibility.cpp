@@ -13,7 +13,7 @@ namespace kelvoran {
 namespace {
 
 // What a control is marked with: properties, since Qt asks for a control's interface by the
-// names of its classes, and our controls are Qt's own classes.
+// names of its classes, and a mark should hold whatever class a control has.
 const char* const LeftOut = "kelvoranLeftOutOfAccessibility";
 const char* const ReadByName = "kelvoranReadByName";
 const char* const OwnRole = "kelvoranAccessibleRole";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ComputerPlay.h"
 
+#include "game/BoardCursor.h"
 #include "game/HintMarks.h"
 #include "screens/ScreenFixture.h"
 
@@ -188,6 +189,24 @@ TEST_F(ComputerPlayTest, MarksGoAtAPressEvenARefusedOneAndLetThePressThrough) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
     const Board board = state.Board;
     Click({9, 9});
+    EXPECT_EQ(state.Board, board);
+    EXPECT_FALSE(Marks().isVisible());
+}
+
+// A press from the keyboard's cursor is a press like the mouse's: the marks go, even when
+// the place refuses it.
+TEST_F(ComputerPlayTest, MarksGoAtAPressFromTheKeyboardARefusedOneToo) {
+    Open(WithHandCells);
+    Activate();
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}}));
+    const Place start = BoardCursor::Start;
+    state.Board.SetCell(state.Board.CurLayer(), start.Column, start.Row, CellBlue);
+    PressKey(Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
+    const Board board = state.Board;
+    QTest::keyClick(&screen->BoardPicture(), Qt::Key_Right); // shows the cursor where it starts
+    ASSERT_TRUE(Marks().isVisible());
+    QTest::keyClick(&screen->BoardPicture(), Qt::Key_Space); // presses the blue cell there
     EXPECT_EQ(state.Board, board);
     EXPECT_FALSE(Marks().isVisible());
 }

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Sets of places as one word a row, as the board keeps its layers, for players that look at
-// whole regions of the board at once.
+// Sets of places as one word a row, as the board keeps its layers, for rules and players that
+// look at whole regions of the board at once.
 
 namespace kelvoran {
 
