@@ -11,16 +11,15 @@ namespace kelvoran {
 
 namespace {
 
-// A screen that is unloaded disappears at once and is deleted once the event that unloaded
-// it has been handled, since its own button may still be on the call stack.
-template <typename Screen>
-void Unload(QPointer<Screen>& screen) {
+// A screen that is unloaded disappears at once and does nothing more; it is deleted once the
+// event that unloaded it has been handled, since its own button may still be on the call
+// stack, and a modal box of its own may be waiting further up.
+template <typename Loaded>
+void Unload(QPointer<Loaded>& screen) {
     if (screen) {
-        Screen* unloaded = screen;
+        Loaded* unloaded = screen;
         screen = nullptr;
-        unloaded->disconnect();
-        unloaded->hide();
-        unloaded->deleteLater();
+        unloaded->Unload();
     }
 }
 

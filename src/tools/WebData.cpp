@@ -70,7 +70,8 @@ QString KindName(ControlKind kind) {
     return {};
 }
 
-QJsonObject Screen(const char* name, QSize size, Rgb ground, std::span<const ControlSpec> table) {
+QJsonObject ScreenData(const char* name, QSize size, Rgb ground,
+                       std::span<const ControlSpec> table) {
     QJsonArray controls;
     for (const ControlSpec& control : table) {
         controls.append(QJsonObject{
@@ -332,9 +333,9 @@ int main(int argc, char* argv[]) {
     const QJsonObject data{
         {QStringLiteral("fontFamilies"), fonts},
         {QStringLiteral("game"),
-         Screen("Form1", GameScreen::ClientSize, GameScreenGround, GameScreenLayout)},
-        {QStringLiteral("settings"),
-         Screen("Form2", SettingsScreen::ClientSize, SettingsScreenGround, SettingsScreenLayout)},
+         ScreenData("Form1", GameScreen::ClientSize, GameScreenGround, GameScreenLayout)},
+        {QStringLiteral("settings"), ScreenData("Form2", SettingsScreen::ClientSize,
+                                                SettingsScreenGround, SettingsScreenLayout)},
         {QStringLiteral("counterBindings"), CounterBindingsJson()},
         {QStringLiteral("counterTexts"),
          QJsonObject{{QStringLiteral("periodPrefix"), Utf8(PeriodPrefix)},

@@ -125,7 +125,7 @@ void ShowPicture(PictureBox& source, const PixelImage& picture) {
 
 GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService& messages,
                        FileDialogService& files, QWidget* parent)
-    : QWidget(parent), state_(state), messages_(messages), files_(files),
+    : Screen(parent), state_(state), messages_(messages), files_(files),
       fileSystem_(&SystemFiles()), match_(state, random, *this) {
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, tr(GameTitle), ClientSize, ToQColor(GameScreenGround));
@@ -175,16 +175,11 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     hsbHayasa_->setAccessibleDescription(
         tr("世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。"));
 
-    connect(Control<QPushButton>("cmdRetry"), &QPushButton::clicked, this,
-            [this] { match_.NewMatch(); });
-    connect(Control<QPushButton>("cmdBack"), &QPushButton::clicked, this,
-            &GameScreen::BackToMenuRequested);
-    connect(Control<QPushButton>("cmdEnd"), &QPushButton::clicked, this,
-            &GameScreen::QuitRequested);
-    connect(Control<QPushButton>("cmdStart"), &QPushButton::clicked, this,
-            [this] { match_.StartPause(); });
-    connect(Control<QPushButton>("cmdOkuri"), &QPushButton::clicked, this,
-            [this] { match_.StepGeneration(); });
+    OnClick(Control<QPushButton>("cmdRetry"), [this] { match_.NewMatch(); });
+    OnClick(Control<QPushButton>("cmdBack"), [this] { emit BackToMenuRequested(); });
+    OnClick(Control<QPushButton>("cmdEnd"), [this] { emit QuitRequested(); });
+    OnClick(Control<QPushButton>("cmdStart"), [this] { match_.StartPause(); });
+    OnClick(Control<QPushButton>("cmdOkuri"), [this] { match_.StepGeneration(); });
     ConnectFileCommands();
     connect(
         picOmote_, &PictureBox::MouseDown, this,
@@ -289,7 +284,7 @@ void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     computer_->MatchEnded();
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
-    messages_.ShowMessage(this, tr(box.Text), tr(box.Title));
+    RunModal([&] { messages_.ShowMessage(this, tr(box.Text), tr(box.Title)); });
 }
 
 void GameScreen::ShowCounters() {
@@ -358,6 +353,11 @@ void GameScreen::hideEvent(QHideEvent* event) {
     if (help_ != nullptr) {
         help_->hide();
     }
+}
+
+void GameScreen::Unloading() {
+    tmrSokudo_->stop();
+    computer_->MatchEnded();
 }
 
 void GameScreen::closeEvent(QCloseEvent* event) {

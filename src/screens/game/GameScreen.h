@@ -5,8 +5,7 @@
 #include "Tiles.h"
 #include "game/GameScreenLayout.h"
 #include "match/Match.h"
-
-#include <QWidget>
+#include "widgets/Screen.h"
 
 #include <array>
 #include <filesystem>
@@ -31,7 +30,7 @@ class PictureBox;
 
 // The game screen: the window in which a match is played. Opening it sets up a new match
 // from the program's settings; it draws the match and passes the player's commands on.
-class GameScreen : public QWidget, private MatchView {
+class GameScreen : public Screen, private MatchView {
     Q_OBJECT
 
 public:
@@ -69,6 +68,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void Unloading() override;
 
 private:
     void ClearBoardPicture() override;

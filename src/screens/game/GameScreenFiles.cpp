@@ -101,15 +101,21 @@ QString WhySaveFailed(const SaveFailure& failure) {
 } // namespace
 
 void GameScreen::ConnectFileCommands() {
-    connect(Control<QPushButton>("cmdSave"), &QPushButton::clicked, this, [this] { SaveGame(); });
-    connect(Control<QPushButton>("cmdLoad"), &QPushButton::clicked, this, [this] { LoadGame(); });
+    OnClick(Control<QPushButton>("cmdSave"), [this] { SaveGame(); });
+    OnClick(Control<QPushButton>("cmdLoad"), [this] { LoadGame(); });
 }
 
 std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
     match_.SetRunning(false);
     const FileDialogSetup setup{
         {}, QDir::currentPath(), Text(FilterDescription), Text(FilterPattern)};
-    const QString chosen = forSaving ? files_.ShowSave(this, setup) : files_.ShowOpen(this, setup);
+    QString chosen;
+    // A screen unloaded while the dialog was open forgets what was chosen in it.
+    if (!RunModal([&] {
+            chosen = forSaving ? files_.ShowSave(this, setup) : files_.ShowOpen(this, setup);
+        })) {
+        return std::nullopt;
+    }
     std::string& fileName = state_.DataFileName;
     fileName = QFile::encodeName(chosen).toStdString();
     if (fileName.empty()) {
@@ -151,7 +157,7 @@ void GameScreen::LoadGame() {
 }
 
 void GameScreen::ShowFileProblem(const QString& text) {
-    messages_.ShowMessage(this, text, Text(MessageTitle));
+    RunModal([&] { messages_.ShowMessage(this, text, Text(MessageTitle)); });
 }
 
 } // namespace kelvoran

@@ -2,26 +2,33 @@
 #include "services/FileDialogService.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 namespace kelvoran {
 
 namespace {
 
 QString Show(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setDirectory(setup.InitDir);
-    dialog.setNameFilter(QtNameFilter(setup.FilterDescription, setup.FilterPattern));
+    // On the heap, watched: should its parent go while the dialog is open, the dialog goes
+    // with it, ending its event loop, and nothing was chosen.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setDirectory(setup.InitDir);
+    dialog->setNameFilter(QtNameFilter(setup.FilterDescription, setup.FilterPattern));
     if (!setup.FileName.isEmpty()) {
-        dialog.selectFile(setup.FileName);
+        dialog->selectFile(setup.FileName);
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const int result = dialog->exec();
+    if (dialog.isNull()) {
         return {};
     }
-    return dialog.selectedFiles().value(0);
+    const QString chosen =
+        result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return chosen;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,10 +34,13 @@ void LayOutAsOnTheDesktop(QMessageBox& box) {
 } // namespace
 
 void QtMessageService::ShowMessage(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    LayOutAsOnTheDesktop(box);
-    box.exec();
+    // On the heap, watched: should its parent go while the box is open, the box goes with it.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    LayOutAsOnTheDesktop(*box);
+    box->exec();
+    delete box.data();
 }
 
 } // namespace kelvoran

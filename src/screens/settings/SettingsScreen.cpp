@@ -57,7 +57,7 @@ private:
 } // namespace
 
 SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+    : Screen(parent), state_(state) {
     setObjectName(QStringLiteral("Form2"));
     SetUpFixedWindow(*this, tr("ケルヴォラン"), ClientSize, ToQColor(SettingsScreenGround));
     setWindowIcon(WindowIcon());
@@ -86,10 +86,8 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
         findChild<QLabel*>(QString::fromUtf8(LabelNameOf(field.Input)))->setBuddy(input);
     }
 
-    connect(findChild<QPushButton*>(QStringLiteral("cmdStart")), &QPushButton::clicked, this,
-            &SettingsScreen::StartGame);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdEnd")), &QPushButton::clicked, this,
-            &SettingsScreen::QuitRequested);
+    OnClick(findChild<QPushButton*>(QStringLiteral("cmdStart")), [this] { StartGame(); });
+    OnClick(findChild<QPushButton*>(QStringLiteral("cmdEnd")), [this] { emit QuitRequested(); });
 
     ShowSettings(state_.MatchSettings, state_.SettingsReady, *this);
 }

@@ -3,8 +3,7 @@
 
 #include "match/ProgramState.h"
 #include "settings/SettingsTransfer.h"
-
-#include <QWidget>
+#include "widgets/Screen.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +13,7 @@ namespace kelvoran {
 // The settings screen: the seven match settings, each text box checked at every change.
 // Opening it fills the inputs from the program's settings (the defaults the first time);
 // nothing is committed before the start button is pressed.
-class SettingsScreen : public QWidget, private SettingsInputs {
+class SettingsScreen : public Screen, private SettingsInputs {
     Q_OBJECT
 
 public:

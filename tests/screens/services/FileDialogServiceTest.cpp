@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,26 @@ TEST_F(QtFileDialogTest, ACancelGivesNoPath) {
 TEST(QtNameFilterTest, PutsThePatternInBracketsUnlessTheDescriptionEndsWithThem) {
     EXPECT_EQ(QtNameFilter("ﾀﾞｯﾄﾌｧｲﾙ(*.dat)", "*.dat"), "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)");
     EXPECT_EQ(QtNameFilter("ﾀﾞｯﾄﾌｧｲﾙ", "*.dat"), "ﾀﾞｯﾄﾌｧｲﾙ (*.dat)");
+}
+
+// The window the dialog belongs to goes while it is open: the dialog goes with it, and the
+// call comes back as from a cancel, with nothing freed twice.
+TEST_F(QtFileDialogTest, ADialogWhoseWindowGoesWhileItIsOpenEndsAsCancelled) {
+    for (const bool saving : {false, true}) {
+        SCOPED_TRACE(saving ? "save" : "open");
+        auto* window = new QWidget;
+        window->show();
+        QPointer<QFileDialog> shown;
+        const QString chosen = WithDialog(
+            [&] { return saving ? files.ShowSave(window, setup) : files.ShowOpen(window, setup); },
+            [&](QFileDialog& dialog) {
+                shown = &dialog;
+                dialog.selectFile(Path("game.dat"));
+                delete window;
+            });
+        EXPECT_EQ(chosen, "");
+        EXPECT_TRUE(shown.isNull());
+    }
 }
 
 } // namespace

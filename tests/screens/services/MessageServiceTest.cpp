@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -99,6 +100,23 @@ TEST_F(MessageServiceStyleTest, OkButtonShowsNoIconWhereTheStyleWouldPutOne) {
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
         EXPECT_TRUE(box.button(QMessageBox::Ok)->icon().isNull());
     });
+}
+
+// The window the box belongs to goes while the box is open: the box goes with it and the call
+// returns, with nothing freed twice.
+TEST(MessageServiceTest, ABoxWhoseWindowGoesWhileItIsOpenCloses) {
+    auto* window = new QWidget;
+    window->show();
+    QPointer<QMessageBox> shown;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(shown.isNull());
+        delete window;
+    });
+    QtMessageService().ShowMessage(window, QStringLiteral("敵がいなくなりました！"),
+                                   QStringLiteral("ゲームクリア"));
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
