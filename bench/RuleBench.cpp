@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Soup.h"
-#include "board/GenerationRule.h"
-#include "board/RowLoops.h"
+#include "core/board/GenerationRule.h"
 #include "core/board/PerCellOracle.h"
+#include "core/board/RowLoops.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Soup.h"
+#include "core/match/Match.h"
 #include "core/match/MatchFakes.h"
-#include "match/Match.h"
-#include "savegame/SavedGame.h"
-#include "savegame/WholeFile.h"
+#include "core/savegame/SavedGame.h"
+#include "core/savegame/WholeFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Soup.h"
-#include "game/GameScreen.h"
-#include "match/BulkPlay.h"
-#include "match/Match.h"
-#include "services/FileDialogService.h"
-#include "services/MessageService.h"
+#include "core/match/BulkPlay.h"
+#include "core/match/Match.h"
+#include "screens/game/GameScreen.h"
+#include "screens/services/FileDialogService.h"
+#include "screens/services/MessageService.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

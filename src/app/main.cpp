@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Screens.h"
-#include "StartUp.h"
-#include "language/Translations.h"
-#include "match/ProgramState.h"
-#include "match/RandomSource.h"
-#include "services/FileDialogService.h"
-#include "services/MessageService.h"
+#include "app/StartUp.h"
+#include "core/match/ProgramState.h"
+#include "core/match/RandomSource.h"
+#include "screens/Screens.h"
+#include "screens/language/Translations.h"
+#include "screens/services/FileDialogService.h"
+#include "screens/services/MessageService.h"
 
 #include <QApplication>
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
 
-#include "BoardPicture.h"
 #include "cli/CommandLine.h"
 #include "cli/PlayReport.h"
 #include "cli/PngFile.h"
-#include "golly/GollyPattern.h"
-#include "golly/GollyRule.h"
-#include "match/BulkPlay.h"
-#include "match/Match.h"
-#include "match/MatchFile.h"
-#include "savegame/SavedGame.h"
+#include "core/golly/GollyPattern.h"
+#include "core/golly/GollyRule.h"
+#include "core/match/BulkPlay.h"
+#include "core/match/Match.h"
+#include "core/match/MatchFile.h"
+#include "core/savegame/SavedGame.h"
+#include "pictures/BoardPicture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/Board.h"
-#include "player/Player.h"
-#include "settings/MatchSettings.h"
+#include "core/board/Board.h"
+#include "core/player/Player.h"
+#include "core/settings/MatchSettings.h"
 
 #include <cstdint>
 #include <optional>

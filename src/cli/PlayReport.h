@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/BulkPlay.h"
+#include "core/match/BulkPlay.h"
 
 #include <string>
 

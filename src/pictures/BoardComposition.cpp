@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardComposition.h"
+#include "pictures/BoardComposition.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardPicture.h"
+#include "pictures/BoardPicture.h"
 
 namespace kelvoran {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Pixels.h"
-#include "Tiles.h"
-#include "match/MatchView.h"
+#include "core/match/MatchView.h"
+#include "pictures/Pixels.h"
+#include "pictures/Tiles.h"
 
 namespace kelvoran {
 

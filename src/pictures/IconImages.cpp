@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "IconImages.h"
+#include "pictures/IconImages.h"
 
-#include "Tiles.h"
+#include "pictures/Tiles.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Pixels.h"
-#include "board/Board.h"
+#include "core/board/Board.h"
+#include "pictures/Pixels.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Screens.h"
+#include "screens/Screens.h"
 
-#include "game/GameScreen.h"
-#include "settings/SettingsScreen.h"
+#include "screens/game/GameScreen.h"
+#include "screens/settings/SettingsScreen.h"
 
 #include <QGuiApplication>
 #include <QTimer>

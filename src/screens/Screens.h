@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/ProgramState.h"
+#include "core/match/ProgramState.h"
 
 #include <QObject>
 #include <QPointer>

@@ -8,8 +8,8 @@
 // FOLDER/scalable/apps/NAME.svg for every other size. Each file is written whole or not at
 // all.
 
-#include "IconImages.h"
-#include "widgets/QtPixels.h"
+#include "pictures/IconImages.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -11,17 +11,17 @@
 // run and in both languages. It fails, and writes nothing more, when a picture does not show
 // what it should.
 
-#include "Tiles.h"
-#include "game/GameScreen.h"
-#include "language/Translations.h"
-#include "match/ProgramState.h"
-#include "match/RandomSource.h"
-#include "services/FileDialogService.h"
-#include "services/MessageService.h"
-#include "settings/MatchSettings.h"
-#include "settings/SettingsScreen.h"
-#include "widgets/PictureBox.h"
-#include "widgets/QtPixels.h"
+#include "core/match/ProgramState.h"
+#include "core/match/RandomSource.h"
+#include "core/settings/MatchSettings.h"
+#include "pictures/Tiles.h"
+#include "screens/game/GameScreen.h"
+#include "screens/language/Translations.h"
+#include "screens/services/FileDialogService.h"
+#include "screens/services/MessageService.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/widgets/PictureBox.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,16 +7,16 @@
 //
 //     kelvoran-web-data OUT.json [TRANSLATIONS.ts ...]
 
-#include "Tiles.h"
-#include "chart/ChartWindow.h"
-#include "game/GameScreen.h"
-#include "game/GameScreenLayout.h"
-#include "game/GameScreenTexts.h"
-#include "help/HelpWindow.h"
-#include "savegame/WholeFile.h"
-#include "settings/SettingsScreen.h"
-#include "settings/SettingsScreenLayout.h"
-#include "widgets/QtPixels.h"
+#include "core/savegame/WholeFile.h"
+#include "pictures/Tiles.h"
+#include "screens/chart/ChartWindow.h"
+#include "screens/game/GameScreen.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/game/GameScreenTexts.h"
+#include "screens/help/HelpWindow.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
 
-#include "Tiles.h"
+#include "core/golly/GollyRule.h"
 #include "core/match/MatchFakes.h"
 #include "core/savegame/FailingFiles.h"
+#include "core/savegame/SavedGame.h"
 #include "core/savegame/TestFolder.h"
 #include "core/savegame/Watchdog.h"
-#include "golly/GollyRule.h"
-#include "savegame/SavedGame.h"
+#include "pictures/Tiles.h"
 
 #include <QImage>
 

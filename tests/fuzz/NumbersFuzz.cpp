@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FuzzCheck.h"
-#include "settings/Numbers.h"
+#include "core/settings/Numbers.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cfenv>
 #include <cmath>

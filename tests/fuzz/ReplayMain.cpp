@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FuzzCheck.h"
-#include "match/Match.h"
-#include "savegame/SavedGame.h"
+#include "core/match/Match.h"
+#include "core/savegame/SavedGame.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <string>
 #include <variant>

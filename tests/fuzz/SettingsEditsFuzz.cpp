@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FuzzCheck.h"
-#include "match/ProgramState.h"
-#include "settings/Numbers.h"
-#include "settings/SettingsScreen.h"
-#include "settings/SettingsScreenLayout.h"
+#include "core/match/ProgramState.h"
+#include "core/settings/Numbers.h"
+#include "fuzz/FuzzCheck.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreenLayout.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "IconImages.h"
+#include "pictures/IconImages.h"
 
-#include "Tiles.h"
 #include "pictures/PictureTesting.h"
+#include "pictures/Tiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tiles.h"
+#include "pictures/Tiles.h"
 
 #include "pictures/PictureTesting.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/GameScreen.h"
-#include "game/GameScreenLayout.h"
-#include "settings/Numbers.h"
+#include "core/settings/Numbers.h"
+#include "screens/game/GameScreen.h"
+#include "screens/game/GameScreenLayout.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tiles.h"
-#include "settings/SettingsScreen.h"
-#include "widgets/PictureBox.h"
-#include "widgets/QtPixels.h"
+#include "pictures/Tiles.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/widgets/PictureBox.h"
+#include "screens/widgets/QtPixels.h"
 
 #include "screens/ScreenFixture.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Pixels.h"
 #include "pictures/PictureTesting.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 

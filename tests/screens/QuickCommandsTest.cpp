@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Screens.h"
+#include "screens/Screens.h"
 
-#include "game/GameScreen.h"
-#include "game/GameScreenLayout.h"
 #include "screens/ScreenFixture.h"
-#include "settings/SettingsScreen.h"
-#include "settings/SettingsScreenLayout.h"
-#include "widgets/Layout.h"
-#include "widgets/Screen.h"
+#include "screens/game/GameScreen.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/Layout.h"
+#include "screens/widgets/Screen.h"
 
 #include <QApplication>
 #include <QDialog>

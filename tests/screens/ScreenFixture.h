@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/match/MatchFakes.h"
-#include "game/GameScreen.h"
-#include "services/FileDialogService.h"
-#include "services/MessageService.h"
-#include "widgets/PictureBox.h"
+#include "screens/game/GameScreen.h"
+#include "screens/services/FileDialogService.h"
+#include "screens/services/MessageService.h"
+#include "screens/widgets/PictureBox.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Screens.h"
+#include "screens/Screens.h"
 
 #include "screens/ScreenFixture.h"
-#include "settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreen.h"
 
 #include <QApplication>
 #include <QLabel>

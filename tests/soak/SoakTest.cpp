@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/savegame/SavedGame.h"
 #include "core/savegame/TestFolder.h"
-#include "savegame/SavedGame.h"
 #include "screens/GameInvariants.h"
 #include "screens/ScreenFixture.h"
 

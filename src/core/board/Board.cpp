@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/Board.h"
+#include "core/board/Board.h"
 
-#include "board/RowLoops.h"
+#include "core/board/RowLoops.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/GenerationRule.h"
+#include "core/board/GenerationRule.h"
 
-#include "board/RowLoops.h"
+#include "core/board/RowLoops.h"
 
 #include <cassert>
 

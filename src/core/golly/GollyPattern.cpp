@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "golly/GollyPattern.h"
+#include "core/golly/GollyPattern.h"
 
-#include "golly/GollyRule.h"
+#include "core/golly/GollyRule.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/BulkPlay.h"
+#include "core/match/BulkPlay.h"
 
-#include "match/Match.h"
+#include "core/match/Match.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "player/Player.h"
-#include "settings/MatchSettings.h"
+#include "core/player/Player.h"
+#include "core/settings/MatchSettings.h"
 
 #include <cstdint>
 #include <vector>

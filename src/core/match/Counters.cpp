@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/Match.h"
+#include "core/match/Match.h"
 
-#include "settings/MatchSettings.h"
+#include "core/settings/MatchSettings.h"
 
 #include <cassert>
 

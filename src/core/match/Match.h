@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/MatchHistory.h"
-#include "match/MatchPosition.h"
-#include "match/MatchView.h"
-#include "match/ProgramState.h"
-#include "match/RandomSource.h"
-#include "savegame/SavedGame.h"
+#include "core/match/MatchHistory.h"
+#include "core/match/MatchPosition.h"
+#include "core/match/MatchView.h"
+#include "core/match/ProgramState.h"
+#include "core/match/RandomSource.h"
+#include "core/savegame/SavedGame.h"
 
 #include <cstdint>
 #include <optional>

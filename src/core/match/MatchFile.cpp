@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/MatchFile.h"
+#include "core/match/MatchFile.h"
 
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/Match.h"
-#include "savegame/SavedGame.h"
-#include "savegame/WholeFile.h"
+#include "core/match/Match.h"
+#include "core/savegame/SavedGame.h"
+#include "core/savegame/WholeFile.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/MatchHistory.h"
+#include "core/match/MatchHistory.h"
 
 #include <algorithm>
 #include <cassert>

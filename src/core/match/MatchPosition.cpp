@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/MatchPosition.h"
+#include "core/match/MatchPosition.h"
 
 namespace kelvoran {
 

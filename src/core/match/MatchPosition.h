@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/MatchRules.h"
+#include "core/match/MatchRules.h"
 
 #include <cstdint>
 #include <optional>

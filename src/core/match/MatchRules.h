@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/Board.h"
-#include "match/MatchView.h"
-#include "match/RandomSource.h"
-#include "settings/MatchSettings.h"
+#include "core/board/Board.h"
+#include "core/match/MatchView.h"
+#include "core/match/RandomSource.h"
+#include "core/settings/MatchSettings.h"
 
 #include <array>
 #include <cstdint>

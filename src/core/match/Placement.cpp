@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/Match.h"
+#include "core/match/Match.h"
 
-#include "board/RowMasks.h"
-#include "settings/Numbers.h"
+#include "core/board/RowMasks.h"
+#include "core/settings/Numbers.h"
 
 #include <array>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/RandomSource.h"
+#include "core/match/RandomSource.h"
 
 #include <chrono>
 

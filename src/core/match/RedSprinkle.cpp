@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/Match.h"
+#include "core/match/Match.h"
 
-#include "settings/Numbers.h"
+#include "core/settings/Numbers.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/Player.h"
+#include "core/player/Player.h"
 
-#include "board/RowMasks.h"
-#include "player/RolloutPlayer.h"
+#include "core/board/RowMasks.h"
+#include "core/player/RolloutPlayer.h"
 
 #include <cassert>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/MatchPosition.h"
+#include "core/match/MatchPosition.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/RolloutPlayer.h"
+#include "core/player/RolloutPlayer.h"
 
-#include "board/RowMasks.h"
+#include "core/board/RowMasks.h"
 
 #include <algorithm>
 #include <cassert>

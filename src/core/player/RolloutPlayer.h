@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "player/Player.h"
+#include "core/player/Player.h"
 
 #include <array>
 #include <cstdint>

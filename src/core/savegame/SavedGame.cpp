@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/SavedGame.h"
+#include "core/savegame/SavedGame.h"
 
-#include "settings/Numbers.h"
+#include "core/settings/Numbers.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/Board.h"
-#include "settings/MatchSettings.h"
+#include "core/board/Board.h"
+#include "core/settings/MatchSettings.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsTransfer.h"
+#include "core/settings/SettingsTransfer.h"
 
-#include "settings/Numbers.h"
+#include "core/settings/Numbers.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/MatchSettings.h"
+#include "core/settings/MatchSettings.h"
 
 #include <string>
 #include <string_view>

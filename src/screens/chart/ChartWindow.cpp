@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/ChartWindow.h"
+#include "screens/chart/ChartWindow.h"
 
-#include "Tiles.h"
-#include "match/Match.h"
-#include "widgets/Layout.h"
-#include "widgets/QtPixels.h"
-#include "widgets/WindowIcon.h"
+#include "core/match/Match.h"
+#include "pictures/Tiles.h"
+#include "screens/widgets/Layout.h"
+#include "screens/widgets/QtPixels.h"
+#include "screens/widgets/WindowIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Pixels.h"
-#include "Tiles.h"
+#include "pictures/Pixels.h"
+#include "pictures/Tiles.h"
 
 #include <QRect>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/BoardCursor.h"
+#include "screens/game/BoardCursor.h"
 
-#include "Tiles.h"
-#include "widgets/PictureBox.h"
+#include "pictures/Tiles.h"
+#include "screens/widgets/PictureBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/ComputerPlay.h"
+#include "screens/game/ComputerPlay.h"
 
-#include "game/HintMarks.h"
-#include "widgets/PictureBox.h"
+#include "screens/game/HintMarks.h"
+#include "screens/widgets/PictureBox.h"
 
 #include <QMetaObject>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/Match.h"
-#include "player/Player.h"
+#include "core/match/Match.h"
+#include "core/player/Player.h"
 
 #include <QObject>
 

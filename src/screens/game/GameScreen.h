@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BoardComposition.h"
-#include "Tiles.h"
-#include "game/GameScreenLayout.h"
-#include "match/Match.h"
-#include "widgets/Screen.h"
+#include "core/match/Match.h"
+#include "pictures/BoardComposition.h"
+#include "pictures/Tiles.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/widgets/Screen.h"
 
 #include <array>
 #include <filesystem>

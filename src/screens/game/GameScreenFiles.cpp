@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/GameScreen.h"
+#include "screens/game/GameScreen.h"
 
-#include "game/GameScreenLayout.h"
-#include "game/GameScreenTexts.h"
-#include "match/MatchFile.h"
-#include "services/FileDialogService.h"
-#include "services/MessageService.h"
-#include "settings/SettingsScreenLayout.h"
+#include "core/match/MatchFile.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/game/GameScreenTexts.h"
+#include "screens/services/FileDialogService.h"
+#include "screens/services/MessageService.h"
+#include "screens/settings/SettingsScreenLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>

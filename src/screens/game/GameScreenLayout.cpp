@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/GameScreenLayout.h"
+#include "screens/game/GameScreenLayout.h"
 
 #include <QtGlobal>
 

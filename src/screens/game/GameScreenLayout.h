@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/Match.h"
-#include "widgets/Layout.h"
+#include "core/match/Match.h"
+#include "screens/widgets/Layout.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "savegame/SavedGame.h"
-#include "savegame/WholeFile.h"
+#include "core/savegame/SavedGame.h"
+#include "core/savegame/WholeFile.h"
 
 #include <QtGlobal>
 

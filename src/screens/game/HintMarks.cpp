@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/HintMarks.h"
+#include "screens/game/HintMarks.h"
 
 #include <QFrame>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/HelpWindow.h"
+#include "screens/help/HelpWindow.h"
 
-#include "game/GameScreenLayout.h"
-#include "settings/SettingsScreenLayout.h"
-#include "widgets/Layout.h"
-#include "widgets/WindowIcon.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/Layout.h"
+#include "screens/widgets/WindowIcon.h"
 
 #include <QCoreApplication>
 #include <QTextBrowser>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language/InterfaceLanguage.h"
+#include "screens/language/InterfaceLanguage.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "language/InterfaceLanguage.h"
+#include "screens/language/InterfaceLanguage.h"
 
 #include <QTranslator>
 

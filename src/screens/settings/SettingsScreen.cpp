@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreen.h"
 
-#include "settings/Numbers.h"
-#include "settings/SettingsScreenLayout.h"
-#include "widgets/FixedWindow.h"
-#include "widgets/QtPixels.h"
-#include "widgets/WindowIcon.h"
+#include "core/settings/Numbers.h"
+#include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/FixedWindow.h"
+#include "screens/widgets/QtPixels.h"
+#include "screens/widgets/WindowIcon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/ProgramState.h"
-#include "settings/SettingsTransfer.h"
-#include "widgets/Screen.h"
+#include "core/match/ProgramState.h"
+#include "core/settings/SettingsTransfer.h"
+#include "screens/widgets/Screen.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsScreenLayout.h"
+#include "screens/settings/SettingsScreenLayout.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/MatchSettings.h"
-#include "widgets/Layout.h"
+#include "core/settings/MatchSettings.h"
+#include "screens/widgets/Layout.h"
 
 #include <QString>
 

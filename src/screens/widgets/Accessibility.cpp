@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/Accessibility.h"
+#include "screens/widgets/Accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/Controls.h"
+#include "screens/widgets/Controls.h"
 
 #include <QKeyEvent>
 #include <QPainter>

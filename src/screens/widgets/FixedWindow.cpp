@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/FixedWindow.h"
+#include "screens/widgets/FixedWindow.h"
 
 #include <QEvent>
 #include <QPalette>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/Layout.h"
+#include "screens/widgets/Layout.h"
 
-#include "widgets/Accessibility.h"
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/QtPixels.h"
+#include "screens/widgets/Accessibility.h"
+#include "screens/widgets/Controls.h"
+#include "screens/widgets/PictureBox.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/PictureBox.h"
+#include "screens/widgets/PictureBox.h"
 
-#include "widgets/QtPixels.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>

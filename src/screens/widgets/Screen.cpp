@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/Screen.h"
+#include "screens/widgets/Screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

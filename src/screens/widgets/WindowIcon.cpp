@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/WindowIcon.h"
+#include "screens/widgets/WindowIcon.h"
 
-#include "IconImages.h"
-#include "widgets/QtPixels.h"
+#include "pictures/IconImages.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QPixmap>
 

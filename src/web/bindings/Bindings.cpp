@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's JavaScript sees of the game: one class, WebGame.
-#include "WebGame.h"
+#include "web/bindings/WebGame.h"
 
 #include <emscripten/bind.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WebBoard.h"
+#include "web/bindings/WebBoard.h"
 
 #include <bit>
 

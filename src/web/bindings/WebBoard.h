@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BoardComposition.h"
-#include "Pixels.h"
-#include "Tiles.h"
-#include "board/Board.h"
+#include "core/board/Board.h"
+#include "pictures/BoardComposition.h"
+#include "pictures/Pixels.h"
+#include "pictures/Tiles.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WebGame.h"
+#include "web/bindings/WebGame.h"
 
-#include "match/MatchFile.h"
-#include "savegame/SavedGame.h"
-#include "settings/Numbers.h"
+#include "core/match/MatchFile.h"
+#include "core/savegame/SavedGame.h"
+#include "core/settings/Numbers.h"
 
 #include <emscripten/val.h>
 

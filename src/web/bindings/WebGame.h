@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "WebBoard.h"
-#include "match/Match.h"
-#include "match/ProgramState.h"
-#include "match/RandomSource.h"
-#include "settings/SettingsTransfer.h"
+#include "core/match/Match.h"
+#include "core/match/ProgramState.h"
+#include "core/match/RandomSource.h"
+#include "core/settings/SettingsTransfer.h"
+#include "web/bindings/WebBoard.h"
 
 #include <emscripten/val.h>
 

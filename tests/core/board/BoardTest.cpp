@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/Board.h"
+#include "core/board/Board.h"
 
 #include <gtest/gtest.h>
 

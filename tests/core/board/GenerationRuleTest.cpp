@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/GenerationRule.h"
+#include "core/board/GenerationRule.h"
 
 #include <gtest/gtest.h>
 

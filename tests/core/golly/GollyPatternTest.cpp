@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "golly/GollyPattern.h"
+#include "core/golly/GollyPattern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "golly/GollyRule.h"
+#include "core/golly/GollyRule.h"
 
-#include "board/GenerationRule.h"
+#include "core/board/GenerationRule.h"
 
 #include <gtest/gtest.h>
 

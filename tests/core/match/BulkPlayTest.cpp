@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/BulkPlay.h"
+#include "core/match/BulkPlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "match/Match.h"
+#include "core/match/Match.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/MatchHistory.h"
+#include "core/match/MatchHistory.h"
 
 #include "core/match/MatchFakes.h"
-#include "savegame/SavedGame.h"
+#include "core/savegame/SavedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/MatchPosition.h"
-#include "match/Match.h"
+#include "core/match/MatchPosition.h"
+#include "core/match/Match.h"
 
 #include "core/match/MatchFakes.h"
 

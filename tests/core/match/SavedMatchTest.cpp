@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/Match.h"
+#include "core/match/Match.h"
 
 #include "core/match/MatchFakes.h"
 

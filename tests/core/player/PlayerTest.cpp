@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/Player.h"
+#include "core/player/Player.h"
 
+#include "core/match/BulkPlay.h"
+#include "core/match/Match.h"
 #include "core/match/MatchFakes.h"
-#include "match/BulkPlay.h"
-#include "match/Match.h"
-#include "player/RolloutPlayer.h"
+#include "core/player/RolloutPlayer.h"
 
 #include <gtest/gtest.h>
 

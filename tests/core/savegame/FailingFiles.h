@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "savegame/WholeFile.h"
+#include "core/savegame/WholeFile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/WholeFile.h"
+#include "core/savegame/WholeFile.h"
 
 #include "core/savegame/FailingFiles.h"
 #include "core/savegame/TestFolder.h"

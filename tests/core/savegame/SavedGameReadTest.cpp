@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/SavedGame.h"
+#include "core/savegame/SavedGame.h"
 
 #include <gtest/gtest.h>
 

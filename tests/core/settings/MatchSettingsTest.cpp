@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/MatchSettings.h"
+#include "core/settings/MatchSettings.h"
 
 #include <gtest/gtest.h>
 

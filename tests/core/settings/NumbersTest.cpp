@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/Numbers.h"
+#include "core/settings/Numbers.h"
 
 #include "TestNames.h"
 

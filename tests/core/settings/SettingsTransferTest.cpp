@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsTransfer.h"
+#include "core/settings/SettingsTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language/Translations.h"
 #include "screens/ScreenFixture.h"
-#include "settings/SettingsScreen.h"
-#include "settings/SettingsScreenLayout.h"
+#include "screens/language/Translations.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreenLayout.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/ChartWindow.h"
-#include "help/HelpWindow.h"
-#include "language/Translations.h"
-#include "settings/SettingsScreen.h"
+#include "screens/chart/ChartWindow.h"
+#include "screens/help/HelpWindow.h"
+#include "screens/language/Translations.h"
+#include "screens/settings/SettingsScreen.h"
 
 #include "screens/PaintCounter.h"
 #include "screens/ScreenFixture.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardComposition.h"
-#include "Tiles.h"
+#include "pictures/BoardComposition.h"
+#include "pictures/Tiles.h"
 
 #include "core/board/RandomBoards.h"
 #include "screens/PaintCounter.h"
 #include "screens/QtPictures.h"
 #include "screens/ScreenFixture.h"
-#include "widgets/QtPixels.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/ComputerPlay.h"
+#include "screens/game/ComputerPlay.h"
 
-#include "game/BoardCursor.h"
-#include "game/HintMarks.h"
 #include "screens/ScreenFixture.h"
+#include "screens/game/BoardCursor.h"
+#include "screens/game/HintMarks.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/GameScreen.h"
+#include "screens/game/GameScreen.h"
 
 #include "screens/ScreenFixture.h"
-#include "widgets/QtPixels.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/GameScreen.h"
+#include "screens/game/GameScreen.h"
 
 #include "cli/Cli.h"
 #include "core/savegame/FailingFiles.h"
+#include "core/savegame/SavedGame.h"
 #include "core/savegame/TestFolder.h"
 #include "core/savegame/Watchdog.h"
-#include "savegame/SavedGame.h"
 #include "screens/QtPictures.h"
 #include "screens/ScreenFixture.h"
-#include "widgets/QtPixels.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QDir>
 #include <QFileInfo>

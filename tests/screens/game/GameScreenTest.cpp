@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/GameScreen.h"
+#include "screens/game/GameScreen.h"
 
-#include "game/GameScreenLayout.h"
 #include "screens/ScreenFixture.h"
+#include "screens/game/GameScreenLayout.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/BoardCursor.h"
+#include "screens/game/BoardCursor.h"
 
-#include "chart/ChartWindow.h"
 #include "screens/ScreenFixture.h"
+#include "screens/chart/ChartWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

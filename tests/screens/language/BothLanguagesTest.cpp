@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/ChartWindow.h"
+#include "core/savegame/SavedGame.h"
 #include "core/savegame/TestFolder.h"
-#include "help/HelpWindow.h"
-#include "language/Translations.h"
-#include "savegame/SavedGame.h"
 #include "screens/ScreenFixture.h"
-#include "settings/SettingsScreen.h"
-#include "widgets/Layout.h"
+#include "screens/chart/ChartWindow.h"
+#include "screens/help/HelpWindow.h"
+#include "screens/language/Translations.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/widgets/Layout.h"
 
 #include <QComboBox>
 #include <QLabel>

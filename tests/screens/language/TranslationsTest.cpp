@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language/Translations.h"
+#include "screens/language/Translations.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Screens.h"
 #include "core/savegame/TestFolder.h"
 #include "screens/ScreenFixture.h"
+#include "screens/Screens.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/monkey/Monkey.h"
 
-#include "game/BoardCursor.h"
-#include "settings/Numbers.h"
-#include "settings/SettingsScreen.h"
+#include "core/settings/Numbers.h"
+#include "screens/game/BoardCursor.h"
+#include "screens/settings/SettingsScreen.h"
 
 #include <QApplication>
 #include <QClipboard>

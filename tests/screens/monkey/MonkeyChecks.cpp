@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/monkey/Monkey.h"
 
-#include "settings/SettingsScreenLayout.h"
+#include "screens/settings/SettingsScreenLayout.h"
 
-#include "savegame/SavedGame.h"
+#include "core/savegame/SavedGame.h"
 #include "screens/GameInvariants.h"
-#include "settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreen.h"
 
 #include <QLineEdit>
 

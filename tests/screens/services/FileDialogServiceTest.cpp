@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "services/FileDialogService.h"
+#include "screens/services/FileDialogService.h"
 
 #include "core/savegame/TestFolder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "services/MessageService.h"
+#include "screens/services/MessageService.h"
 
 #include <QApplication>
 #include <QLabel>

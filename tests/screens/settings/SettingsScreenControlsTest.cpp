@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreen.h"
 
-#include "settings/SettingsScreenLayout.h"
-#include "widgets/QtPixels.h"
+#include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

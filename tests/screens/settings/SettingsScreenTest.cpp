@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsScreen.h"
+#include "screens/settings/SettingsScreen.h"
 
-#include "Tiles.h"
-#include "settings/SettingsScreenLayout.h"
-#include "widgets/QtPixels.h"
+#include "pictures/Tiles.h"
+#include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/QtPixels.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/WindowIcon.h"
+#include "screens/widgets/WindowIcon.h"
 
-#include "IconImages.h"
+#include "pictures/IconImages.h"
 #include "screens/QtPictures.h"
 
 #include <QDir>
