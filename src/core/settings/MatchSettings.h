@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kelvoran {
@@ -32,24 +33,13 @@ inline constexpr std::int32_t LevelCount = 7;
 // 0 .. 6, and it is taken as the nearest one.
 std::int32_t NearestLevel(std::int32_t level);
 
-// The input fields of the settings screen, named as its controls, in record order.
-enum class SettingsInput {
-    txtSeigen,
-    txtShokibrue,
-    txtJikanbrue,
-    txtRyoubrue,
-    cboShokired,
-    txtJikanred,
-    cboRyoured,
-};
-
 // A number typed into a text box, or a level picked from a list.
 enum class InputKind { TextBox, List };
 
-// One field of the record and the input that shows it.
+// One field of the record and how it is given. The front ends know a setting by its row of
+// SettingsFieldTable; the settings screen's layout says which of its controls shows which.
 struct SettingsField {
     std::int32_t MatchSettings::*Member;
-    SettingsInput Input;
     InputKind Kind;
     std::int32_t Lowest; // the range the settings screen accepts, inclusive
     std::int32_t Highest;
@@ -57,17 +47,19 @@ struct SettingsField {
 
 // clang-format off
 inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
-    {&MatchSettings::TimeLimit,       SettingsInput::txtSeigen,    InputKind::TextBox, 0, 50000},
-    {&MatchSettings::InitialCells,    SettingsInput::txtShokibrue, InputKind::TextBox, 0, 100},
-    {&MatchSettings::CellGainPeriod,  SettingsInput::txtJikanbrue, InputKind::TextBox, 0, 50000},
-    {&MatchSettings::CellGainAmount,  SettingsInput::txtRyoubrue,  InputKind::TextBox, 1, 100},
-    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired,  InputKind::List,    0, LevelCount - 1},
-    {&MatchSettings::RedGainPeriod,   SettingsInput::txtJikanred,  InputKind::TextBox, 0, 50000},
-    {&MatchSettings::RedGainLevel,    SettingsInput::cboRyoured,   InputKind::List,    0, LevelCount - 1},
+    {&MatchSettings::TimeLimit,       InputKind::TextBox, 0, 50000},
+    {&MatchSettings::InitialCells,    InputKind::TextBox, 0, 100},
+    {&MatchSettings::CellGainPeriod,  InputKind::TextBox, 0, 50000},
+    {&MatchSettings::CellGainAmount,  InputKind::TextBox, 1, 100},
+    {&MatchSettings::RedInitialLevel, InputKind::List,    0, LevelCount - 1},
+    {&MatchSettings::RedGainPeriod,   InputKind::TextBox, 0, 50000},
+    {&MatchSettings::RedGainLevel,    InputKind::List,    0, LevelCount - 1},
 }};
 // clang-format on
 
-// The table's entry for one input.
-const SettingsField& FieldOf(SettingsInput input);
+// The place of a row of SettingsFieldTable in it.
+constexpr std::size_t FieldIndex(const SettingsField& field) {
+    return static_cast<std::size_t>(&field - SettingsFieldTable.data());
+}
 
 } // namespace kelvoran
