@@ -63,6 +63,7 @@ std::optional<qsizetype> AccessKeyMark(const QString& caption) {
     return std::nullopt;
 }
 
+// Each kind is made as the class WidgetOf names, as which its screen reaches it.
 QWidget* Create(QWidget& window, const ControlSpec& control) {
     const QString caption =
         QCoreApplication::translate(window.metaObject()->className(), control.Caption);

@@ -45,33 +45,24 @@ constexpr bool IsLabel(ControlKind kind) {
 
 // The class each kind of control is made as, and reached as by its screen.
 template <ControlKind Kind>
-struct WidgetOfKind;
+constexpr auto WidgetClassOf() {
+    if constexpr (Kind == ControlKind::Button) {
+        return std::type_identity<CommandButton>{};
+    } else if constexpr (Kind == ControlKind::ScrollBar) {
+        return std::type_identity<HScrollBar>{};
+    } else if constexpr (Kind == ControlKind::Picture) {
+        return std::type_identity<PictureBox>{};
+    } else if constexpr (Kind == ControlKind::TextBox) {
+        return std::type_identity<TextBox>{};
+    } else if constexpr (Kind == ControlKind::List) {
+        return std::type_identity<DropDownList>{};
+    } else {
+        static_assert(IsLabel(Kind));
+        return std::type_identity<QLabel>{};
+    }
+}
 template <ControlKind Kind>
-requires(IsLabel(Kind)) struct WidgetOfKind<Kind> {
-    using Type = QLabel;
-};
-template <>
-struct WidgetOfKind<ControlKind::Button> {
-    using Type = CommandButton;
-};
-template <>
-struct WidgetOfKind<ControlKind::ScrollBar> {
-    using Type = HScrollBar;
-};
-template <>
-struct WidgetOfKind<ControlKind::Picture> {
-    using Type = PictureBox;
-};
-template <>
-struct WidgetOfKind<ControlKind::TextBox> {
-    using Type = TextBox;
-};
-template <>
-struct WidgetOfKind<ControlKind::List> {
-    using Type = DropDownList;
-};
-template <ControlKind Kind>
-using WidgetOf = typename WidgetOfKind<Kind>::Type;
+using WidgetOf = typename decltype(WidgetClassOf<Kind>())::type;
 
 // Which control of its screen a row lays out: a value of the screen's own enum of its
 // controls, which numbers them in the order of the table.
