@@ -2,7 +2,6 @@
 #include "screens/game/GameScreen.h"
 
 #include "core/savegame/WholeFile.h"
-#include "core/settings/Numbers.h"
 #include "pictures/BoardComposition.h"
 #include "screens/chart/ChartWindow.h"
 #include "screens/game/BoardCursor.h"
@@ -21,13 +20,11 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 
 #include <array>
-#include <cassert>
 
 namespace kelvoran {
 
