@@ -106,8 +106,9 @@ std::optional<FileFailure> FileReplacement::Replace(std::string_view bytes) {
     // A new file for an old one is private until it has the old one's permissions, so that
     // a private save is never readable by others, not even for a moment.
     if (const int error = CreateBeside(exists_ ? 0600 : 0666)) {
-        // Nothing is written into the old file in its place: a failure halfway through would
-        // lose the old save, which is what a new file beside it is there to prevent.
+        // A folder that takes no new file takes no copy of the old one either, and nothing is
+        // written into the old file without a copy: a failure halfway through would lose the
+        // old save, which is what a file beside it is there to prevent.
         return Failed(ForbidsWriting(error) ? FileStep::ReadOnlyFolder : FileStep::Create, error);
     }
     if (exists_ && !TakesOverFromOld()) {

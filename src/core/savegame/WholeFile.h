@@ -25,10 +25,14 @@ enum class FileStep {
     ReadOnlyFolder, // the folder takes no new file, and replacing a file needs one
     Create,         // the new file could not be made in the folder for another reason
     Permissions,    // the new file could not be given the permissions of the old one
-    Read,           // reading failed, or the file is larger than any saved game could be
-    Write,          // writing the new file failed, e.g. for lack of space
-    Flush,          // the new file could not be brought safely onto the disk
-    Close,          // closing the new file reported a failure
+    Read,           // reading failed, or the file is larger than any saved game could be; or
+                    // the old file, to be written in place, may be written but not read, and
+                    // so no copy of it can be kept
+    Write,          // writing the new file, or the old one in place, failed, e.g. for lack of
+                    // space
+    Flush,          // the new file, the old one written in place, or their folder could not be
+                    // brought safely onto the disk
+    Close,          // closing the new file, or the old one written in place, reported a failure
     Rename,         // the new file could not take the place of the old one
 };
 
