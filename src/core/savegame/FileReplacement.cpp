@@ -235,6 +235,16 @@ FileReplacement::Fault FileReplacement::WriteAll(int file, std::string_view byte
     return {};
 }
 
+// Brings the new file onto the disk and closes it.
+FileReplacement::Fault FileReplacement::FlushAndCloseNew() {
+    if (const int error = files_.Sync(new_)) {
+        return {FileStep::Flush, error};
+    }
+    const int closing = files_.Close(new_);
+    new_ = -1;
+    return closing != 0 ? Fault{FileStep::Close, closing} : Fault{};
+}
+
 std::optional<FileFailure> FileReplacement::WriteNewFile(std::string_view bytes) {
     if (exists_) {
         if (const int error = files_.SetPermissions(new_, oldStatus_.Permissions)) {
@@ -244,13 +254,8 @@ std::optional<FileFailure> FileReplacement::WriteNewFile(std::string_view bytes)
     if (const Fault fault = WriteAll(new_, bytes); fault.Error != 0) {
         return Abandon(fault.Step, fault.Error);
     }
-    if (const int error = files_.Sync(new_)) {
-        return Abandon(FileStep::Flush, error);
-    }
-    const int closing = files_.Close(new_);
-    new_ = -1;
-    if (closing != 0) {
-        return Abandon(FileStep::Close, closing);
+    if (const Fault fault = FlushAndCloseNew(); fault.Error != 0) {
+        return Abandon(fault.Step, fault.Error);
     }
     if (const int error = files_.Rename(folder_, newName_, name_)) {
         return Abandon(FileStep::Rename, error);
@@ -275,13 +280,8 @@ std::optional<FileFailure> FileReplacement::WriteInPlace(std::string_view bytes)
     if (const Fault fault = CopyBytes(old_, new_); fault.Error != 0) {
         return Abandon(fault.Step, fault.Error);
     }
-    if (const int error = files_.Sync(new_)) {
-        return Abandon(FileStep::Flush, error);
-    }
-    const int closing = files_.Close(new_);
-    new_ = -1;
-    if (closing != 0) {
-        return Abandon(FileStep::Close, closing);
+    if (const Fault fault = FlushAndCloseNew(); fault.Error != 0) {
+        return Abandon(fault.Step, fault.Error);
     }
     if (const int error = files_.SyncFolder(folder_)) {
         return Abandon(FileStep::Flush, error);

@@ -46,6 +46,7 @@ private:
     int CopyAttributes();
     Fault CopyBytes(int from, int to);
     Fault WriteAll(int file, std::string_view bytes);
+    Fault FlushAndCloseNew();
 
     std::optional<FileFailure> WriteNewFile(std::string_view bytes);
     std::optional<FileFailure> WriteInPlace(std::string_view bytes);
