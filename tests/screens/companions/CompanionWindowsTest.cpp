@@ -121,7 +121,7 @@ TEST_F(CompanionWindowsTest, F1ShowsTheHelpWithEveryKey) {
 }
 
 TEST_F(CompanionWindowsTest, ChartHasAxisTitlesAndALegendOfItsLinesInThePlot) {
-    for (const InterfaceLanguage language :
+    for (const InterfaceLanguage& language :
          {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
         const Translations translations(language);
         Open(MatchSettings{5, 0, 0, 0, 0, 0, 0});
@@ -178,7 +178,7 @@ std::vector<std::pair<QString, QString>> KeyRows(const HelpWindow& help) {
 }
 
 TEST_F(CompanionWindowsTest, HelpListsEveryKeyOfBothScreensInATableInBothLanguages) {
-    for (const InterfaceLanguage language :
+    for (const InterfaceLanguage& language :
          {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
         SCOPED_TRACE(language == InterfaceLanguage::Japanese ? "Japanese" : "English");
         const Translations translations(language);
