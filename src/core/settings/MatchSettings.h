@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,9 +58,11 @@ inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
 }};
 // clang-format on
 
-// The place of a row of SettingsFieldTable in it.
+// The place of a row of SettingsFieldTable in it; `field` is one of its rows, not a copy.
 constexpr std::size_t FieldIndex(const SettingsField& field) {
-    return static_cast<std::size_t>(&field - SettingsFieldTable.data());
+    const auto index = static_cast<std::size_t>(&field - SettingsFieldTable.data());
+    assert(index < SettingsFieldTable.size());
+    return index;
 }
 
 } // namespace kelvoran
