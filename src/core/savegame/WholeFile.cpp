@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <istream>
+#include <ostream>
 #include <system_error>
 #include <vector>
 
@@ -411,6 +413,45 @@ std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std
     }
     if (const int error = files.Rename(temporary, target.Path)) {
         return abandon(FileStep::Rename, error, false);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// A stream says only that it failed; the system may have said why.
+FileFailure StreamFailure(FileStep step) {
+    FileFailure failure{step, {}, {}, LastError(), {}, FileKind::Regular};
+    failure.Reason = errno != 0 ? ReasonOf(errno) : "an input or output error";
+    return failure;
+}
+
+} // namespace
+
+std::variant<std::string, FileFailure> ReadStream(std::istream& in) {
+    std::string bytes;
+    std::array<char, 64 * 1024> buffer{};
+    errno = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > LargestFileRead - bytes.size()) {
+            return Failure(FileStep::Read, {}, {}, EFBIG);
+        }
+        bytes.append(buffer.data(), got);
+    }
+    if (in.bad()) {
+        return StreamFailure(FileStep::Read);
+    }
+    return bytes;
+}
+
+std::optional<FileFailure> WriteStream(std::ostream& out, std::string_view bytes) {
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        return StreamFailure(FileStep::Write);
     }
     return std::nullopt;
 }
