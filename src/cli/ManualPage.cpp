@@ -111,14 +111,6 @@ std::string PlayersManual() {
     return roff;
 }
 
-std::string Replaced(std::string text, std::string_view mark, std::string_view by) {
-    for (std::size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + by.size())) {
-        text.replace(at, mark.size(), by);
-    }
-    return text;
-}
-
 std::string Options() {
     std::string roff;
     for (const CliOption& option : OptionTable()) {

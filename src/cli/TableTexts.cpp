@@ -96,26 +96,23 @@ constexpr std::array<Mark, 7> Marks{{
 std::string Filled(std::string_view text) {
     std::string filled(text);
     for (const Mark& mark : Marks) {
-        const std::size_t found = filled.find(mark.Name);
-        if (found == std::string::npos) {
-            continue;
-        }
-        const std::string words = mark.Text();
-        for (std::size_t at = found; at != std::string::npos;
-             at = filled.find(mark.Name, at + words.size())) {
-            filled.replace(at, mark.Name.size(), words);
+        if (filled.find(mark.Name) != std::string::npos) {
+            filled = Replaced(std::move(filled), mark.Name, mark.Text());
         }
     }
     return filled;
 }
 
 std::string WithRuleFolder(std::string_view text) {
-    std::string filled(text);
-    constexpr std::string_view Mark = "@RULES@";
-    for (std::size_t at = filled.find(Mark); at != std::string::npos; at = filled.find(Mark)) {
-        filled.replace(at, Mark.size(), KELVORAN_DATA_FOLDER);
+    return Replaced(std::string(text), "@RULES@", KELVORAN_DATA_FOLDER);
+}
+
+std::string Replaced(std::string text, std::string_view mark, std::string_view by) {
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + by.size())) {
+        text.replace(at, mark.size(), by);
     }
-    return filled;
+    return text;
 }
 
 std::string SettingsText(const MatchSettings& settings) {

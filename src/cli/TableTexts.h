@@ -29,6 +29,9 @@ std::string Filled(std::string_view text);
 // The text with every @RULES@ replaced by the folder the rule tables are installed in.
 std::string WithRuleFolder(std::string_view text);
 
+// The text with every mark replaced by the words by.
+std::string Replaced(std::string text, std::string_view mark, std::string_view by);
+
 // The settings as --settings takes them: the numbers in record order, separated by commas.
 std::string SettingsText(const MatchSettings& settings);
 
