@@ -97,13 +97,22 @@ TEST(ManualPageTest, TheTablesGoWhereTheirMarksStandAndTheRestStays) {
         ".TH X\n.SH SYNOPSIS\n.\\\" -- synopsis --\n.B kelvoran-cli \\-\\-version\n"
         ".SH COMMANDS\n.\\\" -- commands --\n.SH OPTIONS\n.\\\" -- options --\n.TP\n.B \\-h\n");
     ASSERT_TRUE(page);
+    // The letters of the settings and the names of the players as roff sets them apart.
+    std::string letters;
+    for (const SettingsField& field : SettingsFieldTable) {
+        letters += (letters.empty() ? "" : " , ") + std::string(field.CliLetters);
+    }
+    std::string players;
+    for (const PlayerType& player : PlayerTypes()) {
+        players += (players.empty() ? "" : " | ") + std::string(player.Name);
+    }
     EXPECT_TRUE(page->starts_with(".TH X\n.SH SYNOPSIS\n.B kelvoran-cli new\n.B \\-o\n.I OUT.dat\n"
-                                  ".RB [ \\-\\-settings\n.IR T , I , CP , CA , RI , RP , RL ]\n"
-                                  ".RB [ \\-\\-seed\n.IR N ]\n.br\n"))
+                                  ".RB [ \\-\\-settings\n.IR " +
+                                  letters + " ]\n.RB [ \\-\\-seed\n.IR N ]\n.br\n"))
         << *page;
     EXPECT_NE(page->find(".br\n.B kelvoran-cli \\-\\-version\n.SH COMMANDS\n.TP\n.B new\n"),
               std::string::npos);
-    EXPECT_NE(page->find(".RB [ \\-\\-player\n.BR none | random | rollout ]\n"), std::string::npos);
+    EXPECT_NE(page->find(".RB [ \\-\\-player\n.BR " + players + " ]\n"), std::string::npos);
     EXPECT_NE(page->find(".RB [ \\-\\-late ]\n"), std::string::npos);
     EXPECT_NE(page->find(".SH OPTIONS\n.TP\n.BI \\-o \" FILE\"\nThe file to write"),
               std::string::npos);
