@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -37,24 +38,38 @@ std::int32_t NearestLevel(std::int32_t level);
 // A number typed into a text box, or a level picked from a list.
 enum class InputKind { TextBox, List };
 
-// One field of the record and how it is given. The front ends know a setting by its row of
-// SettingsFieldTable; the settings screen's layout says which of its controls shows which.
+// One field of the record: how it is given, and how kelvoran-cli names it. The front ends know
+// a setting by its row of SettingsFieldTable; the settings screen's layout says which of its
+// controls shows which.
 struct SettingsField {
     std::int32_t MatchSettings::*Member;
     InputKind Kind;
     std::int32_t Lowest; // the range the settings screen accepts, inclusive
     std::int32_t Highest;
+    // kelvoran-cli: the field's name in messages (and, spelt from a small letter, in JSON),
+    // its letters in the --settings list T,I,..., and what it is in the help's list of the
+    // settings; a field the help names together with the one before it has no words.
+    std::string_view CliName;
+    std::string_view CliLetters;
+    std::string_view CliHelp;
 };
 
 // clang-format off
 inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
-    {&MatchSettings::TimeLimit,       InputKind::TextBox, 0, 50000},
-    {&MatchSettings::InitialCells,    InputKind::TextBox, 0, 100},
-    {&MatchSettings::CellGainPeriod,  InputKind::TextBox, 0, 50000},
-    {&MatchSettings::CellGainAmount,  InputKind::TextBox, 1, 100},
-    {&MatchSettings::RedInitialLevel, InputKind::List,    0, LevelCount - 1},
-    {&MatchSettings::RedGainPeriod,   InputKind::TextBox, 0, 50000},
-    {&MatchSettings::RedGainLevel,    InputKind::List,    0, LevelCount - 1},
+    {&MatchSettings::TimeLimit,       InputKind::TextBox, 0, 50000,
+     "TimeLimit",       "T",  "the time limit"},
+    {&MatchSettings::InitialCells,    InputKind::TextBox, 0, 100,
+     "InitialCells",    "I",  "the hand cells at the start"},
+    {&MatchSettings::CellGainPeriod,  InputKind::TextBox, 0, 50000,
+     "CellGainPeriod",  "CP", "the hand-cell gain period and amount"},
+    {&MatchSettings::CellGainAmount,  InputKind::TextBox, 1, 100,
+     "CellGainAmount",  "CA", ""},
+    {&MatchSettings::RedInitialLevel, InputKind::List,    0, LevelCount - 1,
+     "RedInitialLevel", "RI", "the initial red level"},
+    {&MatchSettings::RedGainPeriod,   InputKind::TextBox, 0, 50000,
+     "RedGainPeriod",   "RP", "the red gain period"},
+    {&MatchSettings::RedGainLevel,    InputKind::List,    0, LevelCount - 1,
+     "RedGainLevel",    "RL", "the red gain level"},
 }};
 // clang-format on
 
