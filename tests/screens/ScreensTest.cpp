@@ -68,7 +68,7 @@ TEST_F(ScreensTest, ProgramOpensOnTheGameScreenWithZeroSettings) {
     ASSERT_NE(screens.Game(), nullptr);
     EXPECT_TRUE(screens.Game()->isVisible());
     EXPECT_EQ(screens.Settings(), nullptr);
-    EXPECT_EQ(state.MatchSettings, MatchSettings{});
+    EXPECT_EQ(state.Match.Settings, MatchSettings{});
 }
 
 TEST_F(ScreensTest, BackToMenuThenStartGamePlaysTheCommittedSettings) {
@@ -94,11 +94,11 @@ TEST_F(ScreensTest, BackToMenuThenStartGamePlaysTheCommittedSettings) {
             EXPECT_FALSE(screens.Settings()->isVisible());
             ASSERT_NE(screens.Game(), nullptr);
             EXPECT_TRUE(screens.Game()->isVisible());
-            EXPECT_EQ(state.MatchSettings.TimeLimit, 500);
+            EXPECT_EQ(state.Match.Settings.TimeLimit, 500);
             EXPECT_EQ(InGame<QLabel>("lblSeigen")->text(), "/ 500");
             EXPECT_EQ(InGame<QLabel>("lblShokibrue")->text(), "30");
             EXPECT_EQ(InGame<QScrollBar>("hsbHayasa")->value(), 200);
-            EXPECT_EQ(state.Board.Cell(state.Board.CurLayer(), 20, 20), CellRed);
+            EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 20, 20), CellRed);
             Click(InGame<QPushButton>("cmdBack"));
         },
         [&] {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/match/MatchPosition.h"
+#include "core/match/MatchRules.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ class Player {
 public:
     virtual ~Player() = default;
 
-    virtual std::vector<Place> Decide(const MatchPosition& position) = 0;
+    virtual std::vector<Place> Decide(const MatchState& position) = 0;
 };
 
 // The players there are: none presses nothing (a match left to itself), random spends every
@@ -32,9 +32,9 @@ enum class PlayerKind { None, Random, Rollout };
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);
 
 // A number that sums up what a player sees of a position: its current layer and counters.
-std::uint64_t PositionKey(const MatchPosition& position);
+std::uint64_t PositionKey(const MatchState& position);
 
 // The seed of one decision: from the player's seed and what it sees.
-std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchPosition& position);
+std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchState& position);
 
 } // namespace kelvoran
