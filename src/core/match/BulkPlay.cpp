@@ -44,8 +44,8 @@ BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, 
     // its box; the match counted is the one that then starts.
     match.NewMatch();
 
-    // From there on nothing is drawn and no history is kept: the position runs the same
-    // rules on its own.
+    // From there on nothing is drawn and no history is kept: a copy of the match's state runs
+    // the same rules on its own.
     MatchState position = match.Snapshot();
     const std::unique_ptr<Player> player = MakePlayer(playerKind, PlayerSeed(seed));
     const bool playing = playerKind != PlayerKind::None;

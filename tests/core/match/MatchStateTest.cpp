@@ -41,6 +41,35 @@ TEST(MatchStateTest, SnapshotHoldsWhatTheMatchHoldsAndIsItsOwn) {
     EXPECT_NE(tried, taken);
 }
 
+// The program state holds the match: a live match works on it in place, and one that takes
+// it over (a game screen opened again) starts the counters and the features as designed and
+// leaves the board, the settings and the first sprinkle as they were.
+TEST(MatchStateTest, TheProgramStateHoldsTheMatchAndANewLiveMatchStartsItsCountersAfresh) {
+    ProgramState state;
+    state.Match.Settings = DefaultSettings;
+    SeededRandom random(3);
+    FakeView view;
+    MatchState played;
+    {
+        Match first(state, random, view);
+        first.NewMatch();
+        first.PressPlace({25, 25});
+        first.StepGeneration();
+        EXPECT_EQ(first.Snapshot(), state.Match);
+        played = state.Match;
+    }
+    ASSERT_NE(played.Counters, MatchCounters{});
+    ASSERT_NE(played.Features, MatchFeatures{});
+
+    Match second(state, random, view);
+    EXPECT_EQ(state.Match.Counters, MatchCounters{});
+    EXPECT_EQ(state.Match.Features, MatchFeatures{});
+    EXPECT_EQ(state.Match.Board, played.Board);
+    EXPECT_EQ(state.Match.Settings, played.Settings);
+    EXPECT_TRUE(state.Match.RedSeeded);
+    EXPECT_EQ(second.Snapshot(), state.Match);
+}
+
 // The position's steps are the match's steps: the same board and counters after every step,
 // the gains, the reinforcements and the late rule included, and the same end.
 TEST(MatchStateTest, StepsAsTheMatchStepsWithoutAViewOrAHistory) {
