@@ -25,7 +25,7 @@
 namespace kelvoran {
 namespace {
 
-constexpr InterfaceLanguage Languages[] = {InterfaceLanguage::Japanese, InterfaceLanguage::English};
+const InterfaceLanguage Languages[] = {InterfaceLanguage::Japanese, InterfaceLanguage::English};
 
 std::string NameOf(InterfaceLanguage language) {
     return language == InterfaceLanguage::Japanese ? "Japanese" : "English";
@@ -192,7 +192,7 @@ protected:
 };
 
 TEST_F(BothLanguagesTest, EveryCaptionFitsItsControlInBothLanguages) {
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         SCOPED_TRACE(NameOf(language));
         const Translations translations(language);
         Open(DefaultSettings);
@@ -250,7 +250,7 @@ TEST_F(BothLanguagesTest, TheEndOfAMatchAndAFailedLoadAreToldInEnglish) {
 TEST_F(BothLanguagesTest, ASavedGameIsTheSameInEitherLanguage) {
     TestFolder folder;
     std::vector<std::string> saved;
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         SCOPED_TRACE(NameOf(language));
         const Translations translations(language);
         Open(DefaultSettings);
