@@ -14,10 +14,10 @@
 
 namespace kelvoran {
 
-// One match on the game screen: what a live match adds to its state (core/match/
-// MatchState.h) and the rules over it (core/match/MatchRules.h). It works on the program's
-// match state and adds the view that shows it, the history of its counts, the random source
-// of its sprinkles and whether it runs or announces its end. A look-ahead copies the state
+// One live match, as the game screen plays it: its state (core/match/MatchState.h) is the
+// program's, its rules are those of core/match/MatchRules.h, and it adds what only a live
+// match has: the view that shows it, the history of its counts, the random source of its
+// sprinkles, and whether it runs or is announcing its end. A look-ahead copies the state
 // (Snapshot) and leaves all that behind.
 class Match {
 public:
