@@ -124,7 +124,7 @@ BENCHMARK(BM_PositionStep);
 // the rollout player 150 (its matches cost about a thousand times as much).
 void BM_BulkPlayWithPlayer(benchmark::State& benchState) {
     BulkPlayRequest request;
-    request.Player = static_cast<PlayerKind>(benchState.range(0));
+    request.Player = PlayerKind{static_cast<std::size_t>(benchState.range(0))};
     request.Jobs = static_cast<unsigned>(benchState.range(1));
     request.Matches = request.Player == PlayerKind::None ? 2000 : 150;
     std::int64_t matches = 0;
@@ -136,12 +136,15 @@ void BM_BulkPlayWithPlayer(benchmark::State& benchState) {
         benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
 }
 const auto Cores = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+// A player by its row in the registry, the benchmark's argument.
+const auto Nobody = static_cast<std::int64_t>(PlayerKind::None.Row);
+const auto Rollout = static_cast<std::int64_t>(PlayerNamed("rollout").value().Row);
 BENCHMARK(BM_BulkPlayWithPlayer)
     ->ArgNames({"player", "jobs"})
-    ->Args({static_cast<std::int64_t>(PlayerKind::None), 1})
-    ->Args({static_cast<std::int64_t>(PlayerKind::None), Cores})
-    ->Args({static_cast<std::int64_t>(PlayerKind::Rollout), 1})
-    ->Args({static_cast<std::int64_t>(PlayerKind::Rollout), Cores})
+    ->Args({Nobody, 1})
+    ->Args({Nobody, Cores})
+    ->Args({Rollout, 1})
+    ->Args({Rollout, Cores})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "core/board/RowMasks.h"
 #include "core/player/RolloutPlayer.h"
 
+#include <array>
 #include <cassert>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 // Leaves the match to itself.
 class NoPlayer final : public Player {
 public:
+    explicit NoPlayer(std::uint64_t /*seed*/) {}
+
     std::vector<Place> Decide(const MatchState&) override { return {}; }
 };
 
@@ -50,19 +53,54 @@ private:
     std::uint64_t seed_;
 };
 
+template <typename Kind>
+std::unique_ptr<Player> Made(std::uint64_t seed) {
+    return std::make_unique<Kind>(seed);
+}
+
+// Every player: its name, who plays in the help's words, what it does in the manual page's,
+// and how one is made.
+// clang-format off
+constexpr auto Registry = std::to_array<PlayerType>({
+    {"none",
+     "nobody",
+     "places nothing",
+     Made<NoPlayer>},
+    {"random",
+     "a player that spends every hand cell at random",
+     "spends every hand cell at once on places chosen at random",
+     Made<RandomPlayer>},
+    {"rollout",
+     "the computer player of the game's Ctrl+D",
+     "is the computer player of the game's Ctrl+D, which places one shape of three cells at a "
+     "time where short futures of the match show it does most against red",
+     Made<RolloutPlayer>},
+});
+// clang-format on
+static_assert(Registry.front().Name == "none", "a request that names no player gets nobody");
+
 } // namespace
 
-std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
-    switch (kind) {
-    case PlayerKind::None:
-        return std::make_unique<NoPlayer>();
-    case PlayerKind::Random:
-        return std::make_unique<RandomPlayer>(seed);
-    case PlayerKind::Rollout:
-        return std::make_unique<RolloutPlayer>(seed);
+std::span<const PlayerType> PlayerTypes() {
+    return Registry;
+}
+
+std::optional<PlayerKind> PlayerNamed(std::string_view name) {
+    for (std::size_t row = 0; row < Registry.size(); ++row) {
+        if (Registry[row].Name == name) {
+            return PlayerKind{row};
+        }
     }
-    assert(false && "an unknown player");
-    return std::make_unique<NoPlayer>();
+    return std::nullopt;
+}
+
+const PlayerType& TypeOf(PlayerKind kind) {
+    assert(kind.Row < Registry.size());
+    return Registry[kind.Row];
+}
+
+std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
+    return TypeOf(kind).Make(seed);
 }
 
 std::uint64_t PositionKey(const MatchState& position) {

@@ -3,8 +3,12 @@
 
 #include "core/match/MatchRules.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace kelvoran {
@@ -24,10 +28,33 @@ public:
     virtual std::vector<Place> Decide(const MatchState& position) = 0;
 };
 
-// The players there are: none presses nothing (a match left to itself), random spends every
-// hand cell on a place of its choice at random, rollout places the one small shape that
-// fares best in short futures of the match.
-enum class PlayerKind { None, Random, Rollout };
+// A player in the registry below, as a request names it: its row there. The first row is
+// nobody, so that a request that names no player has a match left to itself.
+struct PlayerKind {
+    std::size_t Row = 0;
+
+    static const PlayerKind None;
+    friend bool operator==(PlayerKind, PlayerKind) = default;
+};
+inline constexpr PlayerKind PlayerKind::None{0};
+
+// One row of the registry: everything about one player. Its name is how kelvoran-cli's
+// --player and its reports call it; Help says who plays, as "Blue is played by ..." goes on
+// in the help, and Manual what the player does, after its name, in the manual page.
+struct PlayerType {
+    std::string_view Name;
+    std::string_view Help;
+    std::string_view Manual;
+    std::unique_ptr<Player> (*Make)(std::uint64_t seed);
+};
+
+// Every player there is, nobody first: a new player is one more row in Player.cpp.
+std::span<const PlayerType> PlayerTypes();
+
+// The player of that name, if there is one.
+std::optional<PlayerKind> PlayerNamed(std::string_view name);
+
+const PlayerType& TypeOf(PlayerKind kind);
 
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cerrno>
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <system_error>
 
 namespace kelvoran {
@@ -118,6 +120,47 @@ std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std
     }
     FileReplacement replacement(files, path, target.Path, target.Status.has_value());
     return replacement.Replace(bytes);
+}
+
+namespace {
+
+// A stream says only that it failed; the system may have said why.
+FileFailure StreamFailure(FileStep step) {
+    FileFailure failure = Failure(step, {}, errno != 0 ? errno : EIO);
+    if (errno == 0) {
+        failure.Reason = "an input or output error";
+    }
+    return failure;
+}
+
+} // namespace
+
+std::variant<std::string, FileFailure> ReadStream(std::istream& in) {
+    std::string bytes;
+    std::array<char, 64 * 1024> buffer{};
+    errno = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > LargestFileRead - bytes.size()) {
+            return Failure(FileStep::Read, {}, EFBIG);
+        }
+        bytes.append(buffer.data(), got);
+    }
+    if (in.bad()) {
+        return StreamFailure(FileStep::Read);
+    }
+    return bytes;
+}
+
+std::optional<FileFailure> WriteStream(std::ostream& out, std::string_view bytes) {
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        return StreamFailure(FileStep::Write);
+    }
+    return std::nullopt;
 }
 
 } // namespace kelvoran

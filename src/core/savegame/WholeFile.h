@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,5 +88,14 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::filesystem::path
 // Answers the failure, if any.
 std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std::string_view bytes,
                                           FileSystem& files = SystemFiles());
+
+// The whole of a stream that is no file of ours, such as standard input, held to the same
+// size as a file, or why it could not be read: a Read step with no path.
+std::variant<std::string, FileFailure> ReadStream(std::istream& in);
+
+// Writes bytes to a stream, such as standard output, and makes sure that they got there, or
+// says why not: a Write step with no path. Unlike a file, a stream may have taken part of
+// them.
+std::optional<FileFailure> WriteStream(std::ostream& out, std::string_view bytes);
 
 } // namespace kelvoran

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sstream>
 #include <variant>
 
 namespace kelvoran {
@@ -71,6 +73,47 @@ TEST_F(MatchFileTest, AFileThatFailsIsTheFilesFailure) {
     const LoadFailure& failure = std::get<LoadFailure>(reading);
     ASSERT_TRUE(std::holds_alternative<FileFailure>(failure));
     EXPECT_EQ(std::get<FileFailure>(failure).Step, FileStep::Open);
+}
+
+// Standard input and output, as kelvoran-cli's - names them: the same bytes as a file.
+TEST_F(MatchFileTest, AMatchSavedToAStreamReadsBackFromOne) {
+    std::ostringstream out;
+    ASSERT_EQ(SaveMatchTo(out, match), std::nullopt);
+    EXPECT_EQ(out.str(), WriteSavedGame(state.Match.Board, state.Match.Settings,
+                                        SavedCounters{61, 17, 1, 61}));
+    std::istringstream in(out.str());
+    const std::variant<SavedGame, LoadFailure> read = ReadSavedGameFrom(in);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+    EXPECT_EQ(std::get<SavedGame>(read).Counters, (SavedCounters{61, 17, 1, 61}));
+
+    std::istringstream other("\"other\"\r\n");
+    const std::variant<SavedGame, LoadFailure> none = ReadSavedGameFrom(other);
+    ASSERT_TRUE(std::holds_alternative<LoadFailure>(none));
+    EXPECT_TRUE(std::holds_alternative<SavedGameFailure>(std::get<LoadFailure>(none)));
+}
+
+TEST_F(MatchFileTest, AStreamThatFailsIsAFailedStepWithNoPath) {
+    std::ostringstream closed;
+    closed.setstate(std::ios::badbit);
+    const std::optional<SaveFailure> saving = SaveMatchTo(closed, match);
+    ASSERT_TRUE(saving && std::holds_alternative<FileFailure>(*saving));
+    EXPECT_EQ(std::get<FileFailure>(*saving).Step, FileStep::Write);
+    EXPECT_TRUE(std::get<FileFailure>(*saving).Path.empty());
+    EXPECT_FALSE(std::get<FileFailure>(*saving).Reason.empty());
+
+    // No more than a file would be read.
+    std::istringstream huge(std::string(LargestFileRead + 1, '0'));
+    const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFrom(huge);
+    ASSERT_TRUE(std::holds_alternative<LoadFailure>(reading));
+    const auto& failure = std::get<FileFailure>(std::get<LoadFailure>(reading));
+    EXPECT_EQ(failure.Step, FileStep::Read);
+    EXPECT_EQ(failure.Error, EFBIG);
+
+    std::istringstream broken("\"kelvoran\"");
+    broken.setstate(std::ios::badbit);
+    const std::variant<SavedGame, LoadFailure> unread = ReadSavedGameFrom(broken);
+    ASSERT_TRUE(std::holds_alternative<LoadFailure>(unread));
+    EXPECT_EQ(std::get<FileFailure>(std::get<LoadFailure>(unread)).Step, FileStep::Read);
 }
 
 // A file that is read but is no whole saved game says which item is wrong, by what it holds.

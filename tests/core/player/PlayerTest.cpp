@@ -84,6 +84,12 @@ std::vector<std::pair<const char*, MatchState>> ScriptedBoards(std::int64_t hand
     return boards;
 }
 
+PlayerKind Named(std::string_view name) {
+    const std::optional<PlayerKind> kind = PlayerNamed(name);
+    EXPECT_TRUE(kind) << name;
+    return kind.value_or(PlayerKind::None);
+}
+
 // Each press of a decision, made in order, places a cell: none is refused, none takes a
 // pending cell back, and no more are made than there are hand cells.
 void ExpectEveryPressPlaces(const MatchState& position, const std::vector<Place>& presses,
@@ -99,19 +105,37 @@ void ExpectEveryPressPlaces(const MatchState& position, const std::vector<Place>
     }
 }
 
+// The registry: each player found by its name, as the command line names it, nobody first.
+TEST(PlayerTest, EveryPlayerIsFoundByItsNameAndNobodyComesFirst) {
+    const auto players = PlayerTypes();
+    ASSERT_FALSE(players.empty());
+    EXPECT_EQ(TypeOf(PlayerKind::None).Name, "none");
+    for (std::size_t row = 0; row < players.size(); ++row) {
+        const PlayerType& type = players[row];
+        ASSERT_EQ(PlayerNamed(type.Name), PlayerKind{row}) << type.Name;
+        EXPECT_EQ(&TypeOf(PlayerKind{row}), &type);
+        EXPECT_FALSE(type.Help.empty() || type.Manual.empty()) << type.Name;
+        EXPECT_EQ(type.Name.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos)
+            << type.Name;
+        EXPECT_NE(MakePlayer(PlayerKind{row}, 1), nullptr);
+    }
+    for (const char* name : {"", "Rollout", "rollout ", "best"}) {
+        EXPECT_EQ(PlayerNamed(name), std::nullopt) << name;
+    }
+}
+
 TEST(PlayerTest, EveryPressOfEveryPlayerPlacesACellByTheRules) {
     for (const std::int64_t stock : {0, 1, 2, 3, 5, 40}) {
         for (const auto& [name, position] : ScriptedBoards(stock)) {
-            for (const PlayerKind kind :
-                 {PlayerKind::None, PlayerKind::Random, PlayerKind::Rollout}) {
+            for (const PlayerType& type : PlayerTypes()) {
                 const std::string what = std::string(name) + ", stock " + std::to_string(stock) +
-                                         ", player " + std::to_string(static_cast<int>(kind));
-                const std::vector<Place> presses = MakePlayer(kind, 7)->Decide(position);
+                                         ", player " + std::string(type.Name);
+                const std::vector<Place> presses = type.Make(7)->Decide(position);
                 ExpectEveryPressPlaces(position, presses, what);
-                if (kind == PlayerKind::None || stock == 0) {
+                if (type.Name == "none" || stock == 0) {
                     EXPECT_TRUE(presses.empty()) << what;
                 }
-                if (kind == PlayerKind::Rollout) {
+                if (type.Name == "rollout") {
                     // One shape of three at a time, or nothing.
                     EXPECT_TRUE(presses.empty() || presses.size() == 3) << what;
                     if (stock < 3) {
@@ -137,7 +161,7 @@ TEST(PlayerTest, RandomSpendsEveryHandCellItCanOnDistinctFreePlaces) {
     }
     ASSERT_GT(free.size(), 5u);
     ASSERT_LT(free.size(), 40u);
-    const std::vector<Place> all = MakePlayer(PlayerKind::Random, 1)->Decide(window);
+    const std::vector<Place> all = MakePlayer(Named("random"), 1)->Decide(window);
     std::set<std::pair<std::int32_t, std::int32_t>> pressed;
     for (const Place& place : all) {
         pressed.insert({place.Column, place.Row});
@@ -147,13 +171,13 @@ TEST(PlayerTest, RandomSpendsEveryHandCellItCanOnDistinctFreePlaces) {
 
     MatchState few = window;
     few.Counters.HandCells = 4;
-    EXPECT_EQ(MakePlayer(PlayerKind::Random, 1)->Decide(few).size(), 4u);
+    EXPECT_EQ(MakePlayer(Named("random"), 1)->Decide(few).size(), 4u);
 }
 
 // A decision depends on the player's seed and what it sees, nothing else: not on what it
 // decided before, nor on the layer the board keeps of the generation before.
 TEST(PlayerTest, TheSameSeedGivesTheSameDecisions) {
-    for (const PlayerKind kind : {PlayerKind::Random, PlayerKind::Rollout}) {
+    for (const PlayerKind kind : {Named("random"), Named("rollout")}) {
         const auto boards = ScriptedBoards(30);
         const MatchState& first = boards[2].second;
         const std::vector<Place> fresh = MakePlayer(kind, 99)->Decide(first);
@@ -185,7 +209,7 @@ TEST(PlayerTest, TheSameSeedGivesTheSameDecisions) {
         add(MakePlayer(kind, 99)->Decide(moved));
         // The seeds are told apart by the random player; the rollout player often agrees with
         // itself, so only the random one is held to differing.
-        if (kind == PlayerKind::Random) {
+        if (kind == Named("random")) {
             EXPECT_EQ(decisions.size(), 5u);
         }
     }
@@ -274,7 +298,7 @@ TEST(RolloutPlayerTest, WinsWhatNobodyWouldWin) {
     ResetCounters(start);
     CountCells(start);
 
-    for (const PlayerKind kind : {PlayerKind::None, PlayerKind::Rollout}) {
+    for (const PlayerKind kind : {PlayerKind::None, Named("rollout")}) {
         MatchState position = start;
         const std::unique_ptr<Player> player = MakePlayer(kind, 3);
         SeededRandom red(1);
@@ -301,7 +325,7 @@ TEST(PlayerTest, BulkPlayWithAPlayerDoesNotDependOnTheThreads) {
     request.Matches = 6;
     request.Generations = 600;
     request.Seed = 4;
-    for (const PlayerKind kind : {PlayerKind::Random, PlayerKind::Rollout}) {
+    for (const PlayerKind kind : {Named("random"), Named("rollout")}) {
         request.Player = kind;
         request.Jobs = 1;
         const BulkPlayResult alone = BulkPlay(request);
@@ -309,7 +333,7 @@ TEST(PlayerTest, BulkPlayWithAPlayerDoesNotDependOnTheThreads) {
         const BulkPlayResult together = BulkPlay(request);
         EXPECT_TRUE(alone.Matches == together.Matches);
         EXPECT_TRUE(alone.Matches[2] == PlayOneMatch(request.Settings, 600, MatchSeed(4, 2), kind));
-        if (kind == PlayerKind::Rollout) {
+        if (kind == Named("rollout")) {
             EXPECT_EQ(alone.RedDiedOut, 6);
         } else {
             EXPECT_EQ(alone.RedDiedOut, 0);

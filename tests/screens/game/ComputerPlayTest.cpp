@@ -229,7 +229,7 @@ TEST_F(ComputerPlayTest, TheHintIsWhatTheGamesPlayerWouldPress) {
     const MatchState position = CurrentMatch().Snapshot();
     PressKey(Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 10000));
-    EXPECT_EQ(Marks().Places(), MakePlayer(PlayerKind::Rollout, 1)->Decide(position));
+    EXPECT_EQ(Marks().Places(), MakePlayer(PlayerNamed("rollout").value(), 1)->Decide(position));
     MatchState pressed = position;
     for (const Place& place : Marks().Places()) {
         EXPECT_EQ(PressPlace(pressed, place), PressEffect::Placed);
