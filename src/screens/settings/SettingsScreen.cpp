@@ -87,7 +87,7 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     OnClick(&controls_.Get<SettingsControl::cmdStart>(), [this] { StartGame(); });
     OnClick(&controls_.Get<SettingsControl::cmdEnd>(), [this] { emit QuitRequested(); });
 
-    ShowSettings(state_.MatchSettings, state_.SettingsReady, *this);
+    ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event) {
@@ -132,7 +132,8 @@ void SettingsScreen::CheckChange(const SettingsField& box) {
     // The committed value comes back silently. Writing it runs this check once more; a text
     // identical to the one the box holds is no change, so the checking ends there even for a
     // committed value outside the range.
-    const QString committed = QString::fromStdString(DecimalText(state_.MatchSettings.*box.Member));
+    const QString committed =
+        QString::fromStdString(DecimalText(state_.Match.Settings.*box.Member));
     if (Box(box).text() != committed) {
         SetText(box, committed.toStdString());
     }
@@ -141,7 +142,7 @@ void SettingsScreen::CheckChange(const SettingsField& box) {
 void SettingsScreen::StartGame() {
     // Every text is a number of 32 bits at most: the checks let through only numbers within
     // the ranges, and a restore writes a committed 32-bit value.
-    const bool committed = ReadSettings(state_.MatchSettings, *this);
+    const bool committed = ReadSettings(state_.Match.Settings, *this);
     assert(committed);
     (void)committed;
     emit StartGameRequested();

@@ -58,7 +58,7 @@ void WebGame::UseTexts(const val& captions, const val& items) {
 }
 
 val WebGame::OpenSettingsScreen() {
-    ShowSettings(state_.MatchSettings, state_.SettingsReady, *this);
+    ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
     val inputs = val::array();
     for (const SettingsField& field : SettingsFieldTable) {
         const std::size_t index = FieldIndex(field);
@@ -78,7 +78,7 @@ val WebGame::CheckChange(std::size_t index, const std::string& text) const {
     if (value && *value >= field.Lowest && *value <= field.Highest) {
         return val::null();
     }
-    return val(DecimalText(state_.MatchSettings.*field.Member));
+    return val(DecimalText(state_.Match.Settings.*field.Member));
 }
 
 bool WebGame::CommitSettings(const val& inputs) {
@@ -91,7 +91,7 @@ bool WebGame::CommitSettings(const val& inputs) {
             selected_[index] = input.as<std::int32_t>();
         }
     }
-    return ReadSettings(state_.MatchSettings, *this);
+    return ReadSettings(state_.Match.Settings, *this);
 }
 
 void WebGame::OpenGameScreen() {
