@@ -41,6 +41,8 @@ public:
     bool AutoPlaying() const { return auto_; }
     // A decision is being made.
     bool Deciding() const { return deciding_; }
+    // A hint has been asked for and not yet shown.
+    bool HintWanted() const { return hintWanted_; }
 
     // What the game screen tells it. The board has been shown afresh: after a step, a press,
     // a load or a new match.

@@ -8,6 +8,7 @@
 #include "screens/game/ComputerPlay.h"
 #include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
+#include "screens/game/GameScreenSpeech.h"
 #include "screens/game/GameScreenTexts.h"
 #include "screens/game/HintMarks.h"
 #include "screens/help/HelpWindow.h"
@@ -25,7 +26,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 
 namespace kelvoran {
 
@@ -43,6 +46,12 @@ void SetAccessibleName(QWidget& widget, const QString& name) {
     }
 }
 
+void SetAccessibleDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 void ShowPicture(PictureBox& source, const PixelImage& picture) {
     CopyPixels(picture, {0, 0}, source.Pixels(), {0, 0}, picture.Width(), picture.Height());
 }
@@ -57,6 +66,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     SetUpFixedWindow(*this, tr(GameTitle), ClientSize, ToQColor(GameScreenGround));
     setWindowIcon(WindowIcon());
     controls_ = ApplyLayout<GameScreenLayout>(*this);
+    announcer_ = new Announcer(*this);
     SetUpPictures();
     SetUpCounters();
     SetUpSpeed();
@@ -65,6 +75,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     SetUpCompanions();
     // Opening the screen starts a match.
     match_.NewMatch();
+    TellRunning();
 }
 
 GameScreen::~GameScreen() {
@@ -127,7 +138,10 @@ void GameScreen::ConnectCommands() {
     OnClick(&controls_.Get<cmdEnd>(), [this] { emit QuitRequested(); });
     OnClick(&controls_.Get<cmdLoad>(), [this] { LoadGame(); });
     OnClick(&controls_.Get<cmdSave>(), [this] { SaveGame(); });
-    OnClick(&controls_.Get<cmdStart>(), [this] { match_.StartPause(); });
+    OnClick(&controls_.Get<cmdStart>(), [this] {
+        match_.StartPause();
+        announcer_->Announce(tr(match_.Running() ? RunningText : PausedText));
+    });
     OnClick(&controls_.Get<cmdOkuri>(), [this] { match_.StepGeneration(); });
 }
 
@@ -143,7 +157,11 @@ void GameScreen::SetUpBoard() {
         PressBoard(
             QPointF(place.Column * TileSize + TileSize / 2, place.Row * TileSize + TileSize / 2));
     });
-    connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
+    connect(cursor_, &BoardCursor::Changed, this, [this] {
+        DescribeBoard();
+        TellPlace();
+    });
+    place_ = new FocusedItem(board);
     SetAccessibleRole(board, QAccessible::Canvas);
     board.setAccessibleDescription(
         tr("矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。"));
@@ -155,6 +173,14 @@ void GameScreen::SetUpCompanions() {
     computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
+    // A hint asked for is told once it is shown, or found not to be had.
+    connect(computer_.get(), &ComputerPlay::DecisionArrived, this, [this] {
+        if (hintAsked_ && !computer_->HintWanted()) {
+            hintAsked_ = false;
+            announcer_->Announce(
+                tr(computer_->Marks().Places().empty() ? NoHintText : HintShownText));
+        }
+    });
     for (const GameKey& key : GameScreenKeys) {
         if (key.Shortcut) {
             connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
@@ -172,10 +198,15 @@ void GameScreen::Give(GameKeyCommand command) {
         ShowHelp();
         return;
     case GameKeyCommand::Hint:
+        hintAsked_ = true;
         computer_->Hint();
         return;
     case GameKeyCommand::ToggleAuto:
         computer_->ToggleAuto();
+        announcer_->Announce(tr(computer_->AutoPlaying() ? AutoOnText : AutoOffText));
+        return;
+    case GameKeyCommand::ReadState:
+        announcer_->Announce(StateText());
         return;
     case GameKeyCommand::None:
         break;
@@ -237,12 +268,21 @@ void GameScreen::RunningChanged(bool running) {
     } else {
         tmrSokudo_->stop();
     }
+    TellRunning();
+}
+
+void GameScreen::TellRunning() {
+    SetAccessibleDescription(controls_.Get<cmdStart>(),
+                             tr(match_.Running() ? RunningText : PausedText));
 }
 
 void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     computer_->MatchEnded();
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
+    // Told as the box opens as well: a screen reader does not always read a box that opens
+    // before the window it belongs to has been read.
+    announcer_->Announce(tr(box.Title) + QStringLiteral("。") + tr(box.Text));
     RunModal([&] { messages_.ShowMessage(this, tr(box.Text), tr(box.Title)); });
 }
 
@@ -268,22 +308,71 @@ void GameScreen::DescribeBoard() {
     if (cursor_->Shown()) {
         const Place at = cursor_->At();
         const Board& board = match_.CurrentBoard();
-        static constexpr std::array<const char*, 4> Codes{QT_TR_NOOP("空き"), QT_TR_NOOP("青"),
-                                                          QT_TR_NOOP("赤"), QT_TR_NOOP("緑")};
         const CellCode code = board.Cell(board.CurLayer(), at.Column, at.Row);
         // Columns and rows are counted from 1 for the player.
         name += tr("、カーソルは %1 列 %2 行（%3）")
                     .arg(at.Column + 1)
                     .arg(at.Row + 1)
-                    .arg(tr(Codes.at(static_cast<std::size_t>(code))));
+                    .arg(tr(CellTexts.at(static_cast<std::size_t>(code))));
     }
     SetAccessibleName(BoardPicture(), name);
+}
+
+QString GameScreen::PlaceDescription(Place place) const {
+    const Board& board = match_.CurrentBoard();
+    const CellCode code = board.Cell(board.CurLayer(), place.Column, place.Row);
+    // Columns and rows are counted from 1 for the player.
+    return tr(PlaceText)
+        .arg(place.Column + 1)
+        .arg(place.Row + 1)
+        .arg(tr(CellTexts.at(static_cast<std::size_t>(code))));
+}
+
+void GameScreen::TellPlace(const QString& pressed) {
+    if (!cursor_->Shown()) {
+        place_->Hide();
+        return;
+    }
+    const Place at = cursor_->At();
+    QString name = PlaceDescription(at);
+    if (!pressed.isEmpty()) {
+        name = pressed + QStringLiteral("、") + name;
+    }
+    place_->Show(name, QRect(at.Column * TileSize, at.Row * TileSize, TileSize, TileSize));
 }
 
 void GameScreen::PressBoard(QPointF position) {
     // Any press takes the hint's marks away, a refused one too.
     computer_->Marks().Clear();
-    match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    const std::optional<PressEffect> effect =
+        match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    if (!effect) {
+        return;
+    }
+    const auto text = std::ranges::find(PressTexts, *effect, &PressText::Effect);
+    assert(text != PressTexts.end());
+    QString said = tr(text->Text);
+    if (said.contains(QStringLiteral("%1"))) {
+        said = said.arg(match_.Counters().HandCells);
+    }
+    // A key's press is told with the place it was made on; the mouse's is only announced.
+    if (cursor_->Shown()) {
+        TellPlace(said);
+    } else {
+        announcer_->Announce(said);
+    }
+}
+
+QString GameScreen::StateText() const {
+    QStringList parts;
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        const QWidget& label = controls_[CounterBindings[i].Label];
+        if (CounterBindings[i].Spoken != nullptr && label.isVisibleTo(this)) {
+            parts << label.accessibleName();
+        }
+    }
+    parts << tr(match_.Running() ? RunningText : PausedText);
+    return parts.join(QStringLiteral("、"));
 }
 
 void GameScreen::ToggleChart() {
@@ -291,6 +380,10 @@ void GameScreen::ToggleChart() {
         chart_ = new ChartWindow(match_, this);
     }
     chart_->setVisible(!chart_->isVisible());
+    // The chart shows without taking the keys: what it shows is read out as it opens.
+    if (chart_->isVisible()) {
+        announcer_->Announce(chart_->Summary());
+    }
 }
 
 void GameScreen::ShowHelp() {

@@ -1,0 +1,202 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the accessibility tests share: a desktop of their own for the game, as a blind player
+has it. Each test module runs in a private D-Bus session (it starts itself again under
+dbus-run-session), with its own X server (Xvfb), its own AT-SPI bus, a window manager when
+asked for (openbox), the game with Qt's accessibility bridge on, and Orca when asked for,
+speaking through speech-dispatcher's dummy output and writing what it says to its debug file.
+
+Keys are typed with xdotool into the window that has the focus, as a player types them.
+Nothing here sleeps for a fixed time where it can poll for what it waits for."""
+
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+TIMEOUT = 10
+POLL = 0.05
+
+# Debian's own Python, which has python3-pyatspi.
+PYTHON = "/usr/bin/python3"
+
+
+def missing(*programs):
+    """The programs of this list that are not installed."""
+    return [p for p in programs if shutil.which(p) is None and not os.path.exists(p)]
+
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def run_in_private_session():
+    """Starts this test module again in a D-Bus session of its own, unless it runs in one."""
+    if os.environ.get("KELVORAN_PRIVATE_SESSION") == str(os.getpid()):
+        return
+    if missing("dbus-run-session"):
+        return
+    env = dict(os.environ)
+    # The session's own bus, and nothing of the caller's desktop.
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    command = ["dbus-run-session", "--", PYTHON, "-c",
+               "import os, runpy, sys; os.environ['KELVORAN_PRIVATE_SESSION'] = str(os.getpid()); "
+               "sys.argv = sys.argv[1:]; runpy.run_path(sys.argv[0], run_name='__main__')",
+               *sys.argv]
+    sys.exit(subprocess.call(command, env=env))
+
+
+def wait_for(condition, timeout=TIMEOUT, what="the condition"):
+    """Polls `condition` until it gives something true, and gives that; fails after `timeout`."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"waited {timeout} s for {what}")
+        time.sleep(POLL)
+
+
+class Desktop:
+    """An X server, the AT-SPI bus, perhaps a window manager, and the game started on them."""
+
+    def __init__(self, game, window_manager=False, language="ja", arguments=()):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kelvoran-a11y-"))
+        self.processes = []
+        self.env = dict(os.environ)
+        home = self.folder / "home"
+        for name in ("config", "data", "cache", "runtime"):
+            (self.folder / name).mkdir(mode=0o700)
+        home.mkdir()
+        self.env.update(
+            HOME=str(home),
+            XDG_CONFIG_HOME=str(self.folder / "config"),
+            XDG_DATA_HOME=str(self.folder / "data"),
+            XDG_CACHE_HOME=str(self.folder / "cache"),
+            XDG_RUNTIME_DIR=str(self.folder / "runtime"),
+            NO_AT_BRIDGE="0",
+        )
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.start_x()
+        self.start(BUS_LAUNCHER, "--launch-immediately")
+        if window_manager:
+            self.start("openbox", "--sm-disable")
+            wait_for(lambda: self.x_property("_NET_SUPPORTING_WM_CHECK"), what="openbox")
+        self.game_command = [str(game), *arguments]
+        self.language = language
+
+    def start_x(self):
+        read, write = os.pipe()
+        self.start("Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as displayfd:
+            number = displayfd.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def start(self, *command, pass_fds=(), env=None, output=None):
+        process = subprocess.Popen(command, env=env or self.env, pass_fds=pass_fds,
+                                   stdin=subprocess.DEVNULL,
+                                   stdout=output or subprocess.DEVNULL,
+                                   stderr=subprocess.STDOUT if output else subprocess.DEVNULL,
+                                   start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def start_game(self):
+        env = dict(self.env)
+        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        if self.language == "en":
+            env.update(LANGUAGE="en_US", LC_ALL="en_US.UTF-8")
+        else:
+            env.update(LANGUAGE="ja_JP", LC_ALL="C.UTF-8")
+        log = open(self.folder / "game.log", "w")
+        self.game = self.start(*self.game_command, env=env, output=log)
+        return self.game
+
+    def x_property(self, name):
+        result = subprocess.run(["xprop", "-root", name], env=self.env, capture_output=True,
+                                text=True)
+        return result.returncode == 0 and "not found" not in result.stdout and "no such" not in result.stdout
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
+                              text=True, check=False).stdout
+
+    def keys(self, *keys):
+        """Types each key as a player does, one after the other."""
+        for key in keys:
+            self.xdotool("key", "--clearmodifiers", key)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        # Speech-dispatcher, started by Orca, runs as a daemon of its own.
+        pid_file = self.folder / "runtime" / "speech-dispatcher" / "pid" / "speech-dispatcher.pid"
+        try:
+            os.kill(int(pid_file.read_text().split()[0]), signal.SIGTERM)
+        except (FileNotFoundError, ValueError, IndexError, ProcessLookupError):
+            pass
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+ORCA_SETTINGS = """{
+    "general": {"enableSpeech": true, "enableBraille": false, "enableSound": false,
+                "enableTutorialMessages": false, "verbalizePunctuationStyle": 1,
+                "firstStart": false},
+    "keybindings": {}, "pronunciations": {}, "profiles": {"default": {"profile": ["Default", "default"]}}
+}
+"""
+
+# Speech-dispatcher's dummy output, on libao's null driver: no sound device is needed.
+SPEECHD_CONF = """AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+Timeout 5
+"""
+
+
+class Reader:
+    """Orca on the desktop, with what it says read from its debug file."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        prefs = desktop.folder / "orca"
+        prefs.mkdir()
+        speechd = desktop.folder / "config" / "speech-dispatcher"
+        speechd.mkdir()
+        (speechd / "speechd.conf").write_text(SPEECHD_CONF)
+        (desktop.folder / "home" / ".libao").write_text("default_driver=null\n")
+        self.log = desktop.folder / "orca.log"
+        self.process = desktop.start("orca", "-u", str(prefs), "--debug-file", str(self.log),
+                                     output=open(desktop.folder / "orca.out", "w"))
+        self.read_to = 0
+        wait_for(lambda: "Screen reader on" in self.text(), timeout=30, what="Orca to start")
+
+    def text(self):
+        try:
+            return self.log.read_text(errors="replace")
+        except FileNotFoundError:
+            return ""
+
+    def said(self):
+        """Everything Orca has said, each utterance once."""
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{|$)", self.text(), re.M)
