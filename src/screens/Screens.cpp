@@ -4,8 +4,10 @@
 #include "screens/game/GameScreen.h"
 #include "screens/settings/SettingsScreen.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace kelvoran {
 
@@ -23,6 +25,37 @@ void Unload(QPointer<Loaded>& screen) {
     }
 }
 
+// Every window of the program that shows takes the keys, as a window manager would give them,
+// and a box or dialog that closes gives them back to the window it was opened over: without a
+// window manager nothing else does, and neither the keys nor a screen reader's focus would
+// come to a screen, a box or a dialog that opens. A window that is meant to show without
+// taking them (the chart) keeps to that.
+class ShownWindowsTakeTheKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip) {
+            return false;
+        }
+        if (event->type() == QEvent::Show &&
+            !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            window->activateWindow();
+        } else if (event->type() == QEvent::Hide && window->parentWidget() != nullptr) {
+            if (QWidget* below = window->parentWidget()->window(); below->isVisible()) {
+                below->activateWindow();
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 Screens::Screens(ProgramState& state, RandomSource& random, MessageService& messages,
@@ -31,6 +64,7 @@ Screens::Screens(ProgramState& state, RandomSource& random, MessageService& mess
     // The program ends when no screen is loaded, not when the last window is hidden: going
     // from one screen to the other passes through a moment with no window shown.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(new ShownWindowsTakeTheKeys(this));
 }
 
 Screens::~Screens() {

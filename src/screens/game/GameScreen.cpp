@@ -280,9 +280,6 @@ void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     computer_->MatchEnded();
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
-    // Told as the box opens as well: a screen reader does not always read a box that opens
-    // before the window it belongs to has been read.
-    announcer_->Announce(tr(box.Title) + QStringLiteral("。") + tr(box.Text));
     RunModal([&] { messages_.ShowMessage(this, tr(box.Text), tr(box.Title)); });
 }
 

@@ -23,7 +23,6 @@ bool Holds(const QObject& screen, const QObject* object) {
 
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    activateWindow();
     // Qt tells assistive technology of no window that comes or goes: a reader that keeps the
     // program's windows would not know of this one, and could not follow the focus into it.
     if (!told_) {

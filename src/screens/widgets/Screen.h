@@ -43,8 +43,8 @@ protected:
     // What the screen stops of its own as it is unloaded, beyond its controls' signals.
     virtual void Unloading() {}
 
-    // A screen that shows takes the keys, with a window manager or without one, and is told to
-    // assistive technology as a new window of the program the first time.
+    // A screen that shows is told to assistive technology as a new window of the program the
+    // first time.
     void showEvent(QShowEvent* event) override;
 
 private:
