@@ -26,6 +26,18 @@ POLL = 0.05
 PYTHON = "/usr/bin/python3"
 
 
+# What a test gives ctest when what it needs is not installed.
+SKIPPED = 77
+
+
+def skip_without(*programs):
+    """Ends the test as skipped, saying why, when one of the programs is not installed."""
+    absent = missing(*programs)
+    if absent:
+        print("skipped: not installed: " + ", ".join(absent))
+        sys.exit(SKIPPED)
+
+
 def missing(*programs):
     """The programs of this list that are not installed."""
     return [p for p in programs if shutil.which(p) is None and not os.path.exists(p)]
@@ -88,7 +100,7 @@ class Desktop:
         if window_manager:
             self.start("openbox", "--sm-disable")
             wait_for(lambda: self.x_property("_NET_SUPPORTING_WM_CHECK"), what="openbox")
-        self.game_command = [str(game), *arguments]
+        self.game_command = [os.path.abspath(game), *arguments]
         self.language = language
 
     def start_x(self):
@@ -102,8 +114,8 @@ class Desktop:
             raise AssertionError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
 
-    def start(self, *command, pass_fds=(), env=None, output=None):
-        process = subprocess.Popen(command, env=env or self.env, pass_fds=pass_fds,
+    def start(self, *command, pass_fds=(), env=None, output=None, cwd=None):
+        process = subprocess.Popen(command, env=env or self.env, pass_fds=pass_fds, cwd=cwd,
                                    stdin=subprocess.DEVNULL,
                                    stdout=output or subprocess.DEVNULL,
                                    stderr=subprocess.STDOUT if output else subprocess.DEVNULL,
@@ -119,7 +131,8 @@ class Desktop:
         else:
             env.update(LANGUAGE="ja_JP", LC_ALL="C.UTF-8")
         log = open(self.folder / "game.log", "w")
-        self.game = self.start(*self.game_command, env=env, output=log)
+        # The game runs in the desktop's own folder: its dialogs open there.
+        self.game = self.start(*self.game_command, env=env, output=log, cwd=self.folder)
         return self.game
 
     def x_property(self, name):
@@ -158,14 +171,6 @@ class Desktop:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-ORCA_SETTINGS = """{
-    "general": {"enableSpeech": true, "enableBraille": false, "enableSound": false,
-                "enableTutorialMessages": false, "verbalizePunctuationStyle": 1,
-                "firstStart": false},
-    "keybindings": {}, "pronunciations": {}, "profiles": {"default": {"profile": ["Default", "default"]}}
-}
-"""
-
 # Speech-dispatcher's dummy output, on libao's null driver: no sound device is needed.
 SPEECHD_CONF = """AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
@@ -179,13 +184,18 @@ class Reader:
 
     def __init__(self, desktop):
         self.desktop = desktop
-        prefs = desktop.folder / "orca"
+        prefs = desktop.folder / "orca-prefs"
         prefs.mkdir()
         speechd = desktop.folder / "config" / "speech-dispatcher"
         speechd.mkdir()
         (speechd / "speechd.conf").write_text(SPEECHD_CONF)
         (desktop.folder / "home" / ".libao").write_text("default_driver=null\n")
         self.log = desktop.folder / "orca.log"
+        # Orca will not start while another Orca of the same user runs anywhere on the
+        # machine; one that is being ended goes within a moment.
+        wait_for(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                        capture_output=True).returncode != 0,
+                 timeout=30, what="no other Orca to run")
         self.process = desktop.start("orca", "-u", str(prefs), "--debug-file", str(self.log),
                                      output=open(desktop.folder / "orca.out", "w"))
         self.read_to = 0
@@ -198,5 +208,30 @@ class Reader:
             return ""
 
     def said(self):
-        """Everything Orca has said, each utterance once."""
+        """Everything Orca has said, one utterance after the other."""
         return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{|$)", self.text(), re.M)
+
+    def focused(self, role, name):
+        """Waits until Orca has been told that the focus is on the control of `role` and
+        `name`: it has the keys then."""
+        event = f"object:state-changed:focused for [{role} | {name}"
+        wait_for(lambda: event in self.text(), what=f"the focus on {role} {name}")
+
+    def expect(self, *texts, timeout=TIMEOUT):
+        """Waits until Orca has said each text, in this order, since the last expectation met,
+        and gives what it said meanwhile."""
+        def heard():
+            utterances = self.said()[self.read_to:]
+            at = 0
+            for text in texts:
+                while at < len(utterances) and text not in utterances[at]:
+                    at += 1
+                if at == len(utterances):
+                    return None
+                at += 1
+            self.read_to += at
+            return utterances[:at]
+        try:
+            return wait_for(heard, timeout=timeout, what=f"Orca to say {texts}")
+        except AssertionError:
+            raise AssertionError(f"Orca did not say {texts}; it said {self.said()[self.read_to:]}")
