@@ -44,8 +44,7 @@ protected:
         if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip) {
             return false;
         }
-        if (event->type() == QEvent::Show &&
-            !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
+        if (event->type() == QEvent::Show && !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
             window->activateWindow();
         } else if (event->type() == QEvent::Hide && window->parentWidget() != nullptr) {
             if (QWidget* below = window->parentWidget()->window(); below->isVisible()) {
