@@ -3,6 +3,7 @@
 
 #include "core/player/Player.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <vector>
@@ -76,6 +77,27 @@ std::string PlayedBy() {
         ", ", ", or ");
 }
 
+// A word with a hyphen between two letters or digits, as "hand-cell": it never ends a line,
+// where it would read as a word broken in two.
+bool Hyphenated(std::string_view word) {
+    const auto alphanumeric = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= '0' && letter <= '9');
+    };
+    for (std::size_t at = 1; at + 1 < word.size(); ++at) {
+        if (word[at] == '-' && alphanumeric(word[at - 1]) && alphanumeric(word[at + 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The file name -, with the punctuation after it ("-)."): it never starts a line, where it
+// would read as a dash, and the option before it goes along.
+bool LoneDash(std::string_view word) {
+    return word.starts_with('-') && word.find_first_not_of("-.,;:)") == std::string_view::npos;
+}
+
 struct Mark {
     std::string_view Name;
     std::string (*Text)();
@@ -115,6 +137,11 @@ std::string Replaced(std::string text, std::string_view mark, std::string_view b
     return text;
 }
 
+std::string Listed(const std::vector<std::string>& words, std::string_view last) {
+    return ListOf(
+        words.size(), [&](std::size_t at) { return words[at]; }, ", ", last);
+}
+
 std::string SettingsText(const MatchSettings& settings) {
     return ListOf(
         SettingsFieldTable.size(),
@@ -128,7 +155,7 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
     std::vector<std::string> lines;
     std::string line;
     const auto fits = [&](std::string_view word) {
-        return indent + line.size() + 1 + word.size() <= width;
+        return indent + Columns(line) + 1 + Columns(word) <= width;
     };
     constexpr std::string_view Blanks = " \n";
     for (std::size_t at = paragraph.find_first_not_of(Blanks); at != std::string_view::npos;
@@ -139,7 +166,8 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
         if (!line.empty() && !fits(word)) {
             std::string carried;
             const std::size_t space = line.rfind(' ');
-            if (space != std::string::npos && line.find('-', space) != std::string::npos) {
+            if (space != std::string::npos &&
+                (Hyphenated(std::string_view(line).substr(space + 1)) || LoneDash(word))) {
                 carried = line.substr(space + 1);
                 line.erase(space);
             }
@@ -161,6 +189,13 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
         filled += '\n';
     }
     return filled;
+}
+
+std::size_t Columns(std::string_view text) {
+    // Every byte but those that continue a character starts one.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+    }));
 }
 
 } // namespace kelvoran
