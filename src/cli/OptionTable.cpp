@@ -218,7 +218,7 @@ since JavaScript, jq and many other readers of JSON would lose the last digits o
 large a number;
 .B \-\-seed
 takes those digits back as they are, for the same run.
-Every other value is a number.
+The player's name is a string as well, and every other value a number.
 )"},
 });
 // clang-format on

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kelvoran {
@@ -96,6 +98,25 @@ bool Hyphenated(std::string_view word) {
 // would read as a dash, and the option before it goes along.
 bool LoneDash(std::string_view word) {
     return word.starts_with('-') && word.find_first_not_of("-.,;:)") == std::string_view::npos;
+}
+
+// Whether a terminal shows the character two columns wide, as it does the Japanese scripts,
+// the other East Asian ones and the full-width forms.
+bool Wide(std::uint32_t code) {
+    constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 9> Ranges{{
+        {0x1100, 0x115f},   // Hangul initials
+        {0x2e80, 0x303e},   // CJK radicals, symbols and punctuation
+        {0x3041, 0x33ff},   // kana, CJK compatibility
+        {0x3400, 0x4dbf},   // CJK ideographs, extension A
+        {0x4e00, 0xa4cf},   // CJK ideographs, Yi
+        {0xac00, 0xd7a3},   // Hangul syllables
+        {0xf900, 0xfaff},   // CJK compatibility ideographs
+        {0xff00, 0xff60},   // full-width forms
+        {0x20000, 0x3fffd}, // CJK ideographs beyond the first plane
+    }};
+    return std::any_of(Ranges.begin(), Ranges.end(), [&](const auto& range) {
+        return code >= range.first && code <= range.second;
+    });
 }
 
 struct Mark {
@@ -192,10 +213,18 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
 }
 
 std::size_t Columns(std::string_view text) {
-    // Every byte but those that continue a character starts one.
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
-    }));
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto first = static_cast<unsigned char>(text[at]);
+        const std::size_t length = first < 0x80 ? 1 : first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
+        std::uint32_t code = length == 1 ? first : first & (0x7fu >> length);
+        for (std::size_t next = 1; next < length && at + next < text.size(); ++next) {
+            code = (code << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3fu);
+        }
+        columns += Wide(code) ? 2 : 1;
+        at += length;
+    }
+    return columns;
 }
 
 } // namespace kelvoran

@@ -47,7 +47,8 @@ std::string SettingsText(const MatchSettings& settings);
 // word before it goes along). A word longer than a line stands alone.
 std::string Refilled(std::string_view paragraph, std::size_t width);
 
-// How many columns a line of UTF-8 text takes on a terminal: one for each character.
+// How many columns a line of UTF-8 text takes on a terminal: one for each character, and two
+// for each that East Asian scripts write wide, as the Japanese ones.
 std::size_t Columns(std::string_view text);
 
 } // namespace kelvoran
