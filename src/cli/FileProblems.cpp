@@ -209,7 +209,7 @@ std::string WhyNotAPattern(const GollyPatternFailure& failure) {
     case GollyPatternProblem::UnexpectedCharacter:
         return line + "unexpected character " + Quoted(failure.Text);
     case GollyPatternProblem::BadRunCount:
-        return line + "a run count of 0, or with no cell after it";
+        return line + "a run count of 0, or one with no cell after it";
     case GollyPatternProblem::OutsideSize:
         return line + "cells beyond the size " + failure.Text + " of the header";
     case GollyPatternProblem::NoEnd:

@@ -648,7 +648,7 @@ TEST_F(CliTest, APatternThatCannotBeImportedIsOneLineNamingItAndItsProblem) {
         {"x = 3, y = 3\nbo$2C!", "line 2: unknown state \"C\": the game has b and o, or ., A "
                                  "(blue) and B (red)"},
         {"x = 3, y = 3\nb\x01o!", "line 2: unexpected character \"\\x01\""},
-        {"x = 3, y = 3\n0o!", "line 2: a run count of 0, or with no cell after it"},
+        {"x = 3, y = 3\n0o!", "line 2: a run count of 0, or one with no cell after it"},
         {"x = 3, y = 3\n\n4o!", "line 3: cells beyond the size 3 x 3 of the header"},
         {"x = 3, y = 3\nbo$", "ends early: the \"!\" that ends the pattern is missing"},
     };
