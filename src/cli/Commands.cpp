@@ -88,7 +88,7 @@ private:
 // so that places given as 4 to 9 stay empty and no first sprinkle is owed.
 ProgramState LoadingState() {
     ProgramState state;
-    state.RedSeeded = true;
+    state.Match.RedSeeded = true;
     return state;
 }
 
@@ -110,7 +110,7 @@ LoadMatch(const std::string& path, std::unique_ptr<RandomSource> random, MatchVi
 
 Outcome NewCommand(const CliRequest& request, Io& io) {
     ProgramState state;
-    state.MatchSettings = request.Settings.value_or(DefaultSettings);
+    state.Match.Settings = request.Settings.value_or(DefaultSettings);
     UnseenView view;
     CliMatch match(std::move(state), RandomOf(request), view);
     match.Game().NewMatch();
@@ -189,8 +189,9 @@ Outcome ImportCommand(const CliRequest& request, Io& io) {
     // A match about to start, as new leaves it but with the pattern for its board: no
     // sprinkle is owed, and the counters come from the settings.
     ProgramState state = LoadingState();
-    state.MatchSettings = request.Settings.value_or(DefaultSettings);
-    PlacePattern(std::get<GollyPattern>(pattern), request.At.value_or(Place{0, 0}), state.Board);
+    state.Match.Settings = request.Settings.value_or(DefaultSettings);
+    PlacePattern(std::get<GollyPattern>(pattern), request.At.value_or(Place{0, 0}),
+                 state.Match.Board);
     UnseenView view;
     CliMatch match(std::move(state), std::make_unique<SeededRandom>(0), view); // nothing drawn
     match.Game().ResetCounters();

@@ -51,14 +51,14 @@ protected:
     // What the game's match makes of a saved game after some steps, with no end acted on.
     static std::string StepsByTheMatch(const std::string& text, int steps, RandomSource& random) {
         ProgramState state;
-        state.RedSeeded = true;
+        state.Match.RedSeeded = true;
         FakeView view;
         Match match(state, random, view);
         match.LoadSavedGame(Read(text));
         for (int i = 0; i < steps; ++i) {
             match.StepWithoutEndTest();
         }
-        return WriteSavedGame(state.Board, state.MatchSettings, match.CountersToSave());
+        return WriteSavedGame(state.Match.Board, state.Match.Settings, match.CountersToSave());
     }
 };
 
@@ -331,13 +331,13 @@ TEST_F(CliTest, NewSavesTheMatchTheGameSetsUpFromTheSettingsAndTheSeed) {
     EXPECT_EQ(result.Err, "");
 
     ProgramState state;
-    state.MatchSettings = MatchSettings{500, 12, 40, 3, 6, 25, 2};
+    state.Match.Settings = MatchSettings{500, 12, 40, 3, 6, 25, 2};
     SeededRandom random(77);
     FakeView view;
     Match match(state, random, view);
     match.NewMatch();
     EXPECT_EQ(Content("new.dat"),
-              WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{0, 12, 0, 0}));
+              WriteSavedGame(state.Match.Board, state.Match.Settings, SavedCounters{0, 12, 0, 0}));
 }
 
 TEST_F(CliTest, NewTakesTheSettingsScreensFirstSettingsAndAnySeedRepeats) {

@@ -17,7 +17,7 @@ class NoPlayer final : public Player {
 public:
     explicit NoPlayer(std::uint64_t /*seed*/) {}
 
-    std::vector<Place> Decide(const MatchPosition&) override { return {}; }
+    std::vector<Place> Decide(const MatchState&) override { return {}; }
 };
 
 // Spends every hand cell at once, each on a place chosen at random among those where a cell
@@ -26,7 +26,7 @@ class RandomPlayer final : public Player {
 public:
     explicit RandomPlayer(std::uint64_t seed) : seed_(seed) {}
 
-    std::vector<Place> Decide(const MatchPosition& position) override {
+    std::vector<Place> Decide(const MatchState& position) override {
         std::vector<Place> presses;
         if (position.Counters.HandCells <= 0) {
             return presses;
@@ -103,7 +103,7 @@ std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
     return TypeOf(kind).Make(seed);
 }
 
-std::uint64_t PositionKey(const MatchPosition& position) {
+std::uint64_t PositionKey(const MatchState& position) {
     const Board& board = position.Board;
     const Board::Layer& layer = board.Bits(board.CurLayer());
     std::uint64_t key = 0;
@@ -121,7 +121,7 @@ std::uint64_t PositionKey(const MatchPosition& position) {
     return key;
 }
 
-std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchPosition& position) {
+std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchState& position) {
     return MixBits(playerSeed ^ PositionKey(position));
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/match/MatchPosition.h"
+#include "core/match/MatchRules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,7 @@ class Player {
 public:
     virtual ~Player() = default;
 
-    virtual std::vector<Place> Decide(const MatchPosition& position) = 0;
+    virtual std::vector<Place> Decide(const MatchState& position) = 0;
 };
 
 // A player in the registry below, as a request names it: its row there. The first row is
@@ -59,9 +59,9 @@ const PlayerType& TypeOf(PlayerKind kind);
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);
 
 // A number that sums up what a player sees of a position: its current layer and counters.
-std::uint64_t PositionKey(const MatchPosition& position);
+std::uint64_t PositionKey(const MatchState& position);
 
 // The seed of one decision: from the player's seed and what it sees.
-std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchPosition& position);
+std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchState& position);
 
 } // namespace kelvoran

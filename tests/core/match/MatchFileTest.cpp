@@ -17,11 +17,11 @@ namespace {
 class MatchFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        state.MatchSettings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
-        state.RedSeeded = true;
-        state.Board.SetCell(state.Board.CurLayer(), 6, 1, CellBlue);
-        state.Board.SetCell(state.Board.CurLayer(), 23, 1, CellPending);
-        state.Board.SetCell(state.Board.CurLayer(), 49, 49, CellRed);
+        state.Match.Settings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
+        state.Match.RedSeeded = true;
+        state.Match.Board.SetCell(state.Match.Board.CurLayer(), 6, 1, CellBlue);
+        state.Match.Board.SetCell(state.Match.Board.CurLayer(), 23, 1, CellPending);
+        state.Match.Board.SetCell(state.Match.Board.CurLayer(), 49, 49, CellRed);
         LoadPosition(match, SavedCounters{61, 17, 1, 61});
     }
 
@@ -35,13 +35,13 @@ protected:
 TEST_F(MatchFileTest, ASavedMatchReadsBackAsTheGameItWas) {
     const std::filesystem::path path = folder / "match.dat";
     ASSERT_EQ(SaveMatchFile(path, match), std::nullopt);
-    EXPECT_EQ(TestFolder::Content(path),
-              WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{61, 17, 1, 61}));
+    EXPECT_EQ(TestFolder::Content(path), WriteSavedGame(state.Match.Board, state.Match.Settings,
+                                                        SavedCounters{61, 17, 1, 61}));
 
     const std::variant<SavedGame, LoadFailure> read = ReadSavedGameFile(path);
     ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
     const SavedGame& game = std::get<SavedGame>(read);
-    EXPECT_EQ(game.Settings, state.MatchSettings);
+    EXPECT_EQ(game.Settings, state.Match.Settings);
     EXPECT_EQ(game.Counters, (SavedCounters{61, 17, 1, 61}));
     EXPECT_EQ(game.Digit(6, 1), 1);
     EXPECT_EQ(game.Digit(23, 1), 3);
@@ -79,8 +79,8 @@ TEST_F(MatchFileTest, AFileThatFailsIsTheFilesFailure) {
 TEST_F(MatchFileTest, AMatchSavedToAStreamReadsBackFromOne) {
     std::ostringstream out;
     ASSERT_EQ(SaveMatchTo(out, match), std::nullopt);
-    EXPECT_EQ(out.str(),
-              WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{61, 17, 1, 61}));
+    EXPECT_EQ(out.str(), WriteSavedGame(state.Match.Board, state.Match.Settings,
+                                        SavedCounters{61, 17, 1, 61}));
     std::istringstream in(out.str());
     const std::variant<SavedGame, LoadFailure> read = ReadSavedGameFrom(in);
     ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
@@ -119,7 +119,7 @@ TEST_F(MatchFileTest, AStreamThatFailsIsAFailedStepWithNoPath) {
 // A file that is read but is no whole saved game says which item is wrong, by what it holds.
 TEST_F(MatchFileTest, AFileThatIsNoWholeSavedGameNamesTheItem) {
     const std::string whole =
-        WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{61, 17, 1, 61});
+        WriteSavedGame(state.Match.Board, state.Match.Settings, SavedCounters{61, 17, 1, 61});
     const struct {
         std::string Bytes;
         SavedGameProblem Problem;
