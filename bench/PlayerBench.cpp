@@ -20,18 +20,18 @@ constexpr MatchSettings Hardest{1000, 30, 100, 5, 6, 200, 6};
 // cells or more): every third such position of the matches it plays from fixed seeds, on
 // the default settings, on harder ones and on the hardest of the difficulty table. The same
 // set at every run.
-const std::vector<MatchPosition>& DecisionPositions() {
-    static const std::vector<MatchPosition> positions = [] {
-        std::vector<MatchPosition> found;
+const std::vector<MatchState>& DecisionPositions() {
+    static const std::vector<MatchState> positions = [] {
+        std::vector<MatchState> found;
         for (const MatchSettings& settings : {DefaultSettings, Harder, Hardest}) {
             for (std::uint64_t seed = 1; seed <= 6; ++seed) {
                 ProgramState state;
-                state.MatchSettings = settings;
+                state.Match.Settings = settings;
                 SeededRandom random(MatchSeed(424242, static_cast<std::int64_t>(seed)));
                 UnseenView view;
                 Match match(state, random, view);
                 match.NewMatch();
-                MatchPosition position = match.Snapshot();
+                MatchState position = match.Snapshot();
                 RolloutPlayer player(seed);
                 std::int64_t thinking = 0;
                 while (position.Counters.Generation < 1500) {
@@ -40,9 +40,9 @@ const std::vector<MatchPosition>& DecisionPositions() {
                         found.push_back(position);
                     }
                     for (const Place& place : player.Decide(position)) {
-                        position.Press(place);
+                        PressPlace(position, place);
                     }
-                    if (position.Step(random)) {
+                    if (StepMatch(position, random).End) {
                         break;
                     }
                 }
@@ -56,11 +56,11 @@ const std::vector<MatchPosition>& DecisionPositions() {
 // One decision of the rollout player on each position of the set, each timed alone: the
 // mean, the 95th percentile and the worst, on the one core the benchmark runs on.
 void BM_RolloutDecision(benchmark::State& benchState) {
-    const std::vector<MatchPosition>& positions = DecisionPositions();
+    const std::vector<MatchState>& positions = DecisionPositions();
     RolloutPlayer player(7);
     std::vector<double> seconds;
     for (auto _ : benchState) {
-        for (const MatchPosition& position : positions) {
+        for (const MatchState& position : positions) {
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(player.Decide(position));
             seconds.push_back(
@@ -87,7 +87,7 @@ constexpr MatchSettings Endless{0, 30, 100, 5, 5, 200, 0};
 
 void BM_MatchStep(benchmark::State& benchState) {
     ProgramState state;
-    state.MatchSettings = Endless;
+    state.Match.Settings = Endless;
     SeededRandom random(1);
     UnseenView view;
     Match match(state, random, view);
@@ -96,22 +96,22 @@ void BM_MatchStep(benchmark::State& benchState) {
         if (match.StepWithoutEndTest()) {
             match.NewMatch();
         }
-        benchmark::DoNotOptimize(state.Board);
+        benchmark::DoNotOptimize(state.Match.Board);
     }
 }
 BENCHMARK(BM_MatchStep);
 
 void BM_PositionStep(benchmark::State& benchState) {
     ProgramState state;
-    state.MatchSettings = Endless;
+    state.Match.Settings = Endless;
     SeededRandom random(1);
     UnseenView view;
     Match match(state, random, view);
     match.NewMatch();
-    const MatchPosition start = match.Snapshot();
-    MatchPosition position = start;
+    const MatchState start = match.Snapshot();
+    MatchState position = start;
     for (auto _ : benchState) {
-        if (position.Step(random)) {
+        if (StepMatch(position, random).End) {
             position = start;
         }
         benchmark::DoNotOptimize(position.Board);
@@ -124,7 +124,7 @@ BENCHMARK(BM_PositionStep);
 // the rollout player 150 (its matches cost about a thousand times as much).
 void BM_BulkPlayWithPlayer(benchmark::State& benchState) {
     BulkPlayRequest request;
-    request.Player = static_cast<PlayerKind>(benchState.range(0));
+    request.Player = PlayerKind{static_cast<std::size_t>(benchState.range(0))};
     request.Jobs = static_cast<unsigned>(benchState.range(1));
     request.Matches = request.Player == PlayerKind::None ? 2000 : 150;
     std::int64_t matches = 0;
@@ -136,12 +136,15 @@ void BM_BulkPlayWithPlayer(benchmark::State& benchState) {
         benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
 }
 const auto Cores = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+// A player by its row in the registry, the benchmark's argument.
+const auto Nobody = static_cast<std::int64_t>(PlayerKind::None.Row);
+const auto Rollout = static_cast<std::int64_t>(PlayerNamed("rollout").value().Row);
 BENCHMARK(BM_BulkPlayWithPlayer)
     ->ArgNames({"player", "jobs"})
-    ->Args({static_cast<std::int64_t>(PlayerKind::None), 1})
-    ->Args({static_cast<std::int64_t>(PlayerKind::None), Cores})
-    ->Args({static_cast<std::int64_t>(PlayerKind::Rollout), 1})
-    ->Args({static_cast<std::int64_t>(PlayerKind::Rollout), Cores})
+    ->Args({Nobody, 1})
+    ->Args({Nobody, Cores})
+    ->Args({Rollout, 1})
+    ->Args({Rollout, Cores})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

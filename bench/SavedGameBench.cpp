@@ -18,14 +18,14 @@ namespace {
 // A match in play on a soup board, as the save button finds it.
 struct MatchInPlay {
     MatchInPlay() {
-        state.Board = Soup();
-        state.MatchSettings = DefaultSettings;
-        state.RedSeeded = true;
+        state.Match.Board = Soup();
+        state.Match.Settings = DefaultSettings;
+        state.Match.RedSeeded = true;
         LoadPosition(match, SavedCounters{152, 35, 52, 152});
     }
 
     std::string Text() const {
-        return WriteSavedGame(state.Board, state.MatchSettings, match.CountersToSave());
+        return WriteSavedGame(state.Match.Board, state.Match.Settings, match.CountersToSave());
     }
 
     ProgramState state;
@@ -90,7 +90,7 @@ void BM_LoadText(benchmark::State& benchState) {
     for (auto _ : benchState) {
         const SavedGameReading reading = ReadSavedGame(text);
         play.match.LoadSavedGame(std::get<SavedGame>(reading));
-        benchmark::DoNotOptimize(play.state.Board);
+        benchmark::DoNotOptimize(play.state.Match.Board);
     }
 }
 BENCHMARK(BM_LoadText);
@@ -107,7 +107,7 @@ void BM_LoadFromFile(benchmark::State& benchState) {
         const std::variant<std::string, FileFailure> bytes = ReadWholeFile(folder.File());
         const SavedGameReading reading = ReadSavedGame(std::get<std::string>(bytes));
         play.match.LoadSavedGame(std::get<SavedGame>(reading));
-        benchmark::DoNotOptimize(play.state.Board);
+        benchmark::DoNotOptimize(play.state.Match.Board);
     }
 }
 BENCHMARK(BM_LoadFromFile);

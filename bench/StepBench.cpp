@@ -29,7 +29,7 @@ public:
 
 ProgramState StateWith(const MatchSettings& settings) {
     ProgramState state;
-    state.MatchSettings = settings;
+    state.Match.Settings = settings;
     return state;
 }
 
@@ -67,9 +67,9 @@ void BM_CoreStep(benchmark::State& benchState) {
     CoreInPlay play(Busy, random);
     const Board soup = Soup();
     for (auto _ : benchState) {
-        play.state.Board = soup;
+        play.state.Match.Board = soup;
         play.match.StepGeneration();
-        benchmark::DoNotOptimize(play.state.Board);
+        benchmark::DoNotOptimize(play.state.Match.Board);
     }
 }
 BENCHMARK(BM_CoreStep);
@@ -81,9 +81,9 @@ void BM_SpawnRedLevel6(benchmark::State& benchState) {
     CoreInPlay play(MatchSettings{0, 0, 0, 0, 6, 1, 6}, random);
     const Board soup = Soup();
     for (auto _ : benchState) {
-        play.state.Board = soup;
-        play.match.SpawnRed();
-        benchmark::DoNotOptimize(play.state.Board);
+        play.state.Match.Board = soup;
+        SpawnRed(play.state.Match, random);
+        benchmark::DoNotOptimize(play.state.Match.Board);
     }
 }
 BENCHMARK(BM_SpawnRedLevel6);
@@ -96,7 +96,7 @@ void BM_StepWithDrawing(benchmark::State& benchState) {
     ScreenInPlay play(MatchSettings{0, 30, 100, 5, 5, 200, 0});
     for (auto _ : benchState) {
         play.screen.CurrentMatch().StepGeneration();
-        benchmark::DoNotOptimize(play.state.Board);
+        benchmark::DoNotOptimize(play.state.Match.Board);
     }
 }
 BENCHMARK(BM_StepWithDrawing);
@@ -120,9 +120,9 @@ void BM_StepWithDrawingEveryTileChanged(benchmark::State& benchState) {
     ScreenInPlay play(Busy);
     const Board soup = Soup();
     for (auto _ : benchState) {
-        play.state.Board = soup;
+        play.state.Match.Board = soup;
         play.screen.CurrentMatch().StepGeneration();
-        benchmark::DoNotOptimize(play.state.Board);
+        benchmark::DoNotOptimize(play.state.Match.Board);
     }
 }
 BENCHMARK(BM_StepWithDrawingEveryTileChanged);

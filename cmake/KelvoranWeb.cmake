@@ -18,9 +18,9 @@ set(KELVORAN_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(KELVORAN_SITE_DIR ${KELVORAN_WEB_DIR}/site)
 set(web_data ${KELVORAN_WEB_DIR}/screens.json)
 
-# The translations of the desktop's Qt Linguist files, wherever in the sources they are kept.
-file(GLOB_RECURSE web_translations CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/translations/*.ts ${PROJECT_SOURCE_DIR}/src/*.ts)
+# The translations of the desktop's Qt Linguist files: the page offers the languages the game does.
+file(GLOB web_translations CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/screens/translations/kelvoran_*.ts)
 add_custom_command(OUTPUT ${web_data}
     COMMAND kelvoran-web-data ${web_data} ${web_translations}
     DEPENDS kelvoran-web-data ${web_translations}

@@ -16,7 +16,8 @@ namespace {
 // The screens speak the user's language where the game has it, and Qt's own dialogs, buttons
 // and menus speak it with them; this has to be in place before the first screen is made.
 std::unique_ptr<kelvoran::Translations> SetUpTranslations() {
-    return std::make_unique<kelvoran::Translations>(kelvoran::LanguageOfEnvironment());
+    return std::make_unique<kelvoran::Translations>(
+        kelvoran::LanguageOfEnvironment(kelvoran::TranslatedLanguages()));
 }
 
 } // namespace

@@ -12,17 +12,12 @@
 // their boards, reading and writing the same saved games as the game itself, and trades
 // boards with Golly:
 //
-//     kelvoran-cli new -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--seed N]
-//     kelvoran-cli step IN.dat [-n N] [-o OUT.dat] [--seed N]
-//     kelvoran-cli render IN.dat -o OUT.png
-//     kelvoran-cli export IN.dat -o OUT.rle [--late]
-//     kelvoran-cli import IN.rle -o OUT.dat [--settings T,I,CP,CA,RI,RP,RL] [--at X,Y]
-//     kelvoran-cli rule [--late] [-o OUT.rule]
-//     kelvoran-cli play --matches N [--settings ...] [--generations G] [--seed S] [--jobs J]
-//                       [--json]
+//     kelvoran-cli COMMAND [INPUT] [OPTIONS]
 //     kelvoran-cli [COMMAND] --help | --version
 //
-// A file named - is standard input or standard output.
+// Its commands, what each takes and what it does, are the rows of CommandTable.h; their
+// options are the rows of OptionTable.h. `kelvoran-cli --help` prints them all. A file
+// named - is standard input or standard output.
 
 namespace kelvoran {
 

@@ -19,16 +19,15 @@
 
 namespace kelvoran {
 
-enum class Command { New, Step, Render, Export, Import, Rule, Play };
+struct CliCommand; // a row of CommandTable.h
 
-// One command with what was given for it. The parser makes sure that a command has what it
-// needs (an input for step, render, export and import, an output for new, render, export and
-// import) and nothing it does not take.
+// One command with what was given for it. The parser makes sure that a command has what its
+// usage says it must have, and nothing it does not take.
 struct CliRequest {
-    Command Kind = Command::New;
+    const CliCommand* Command = nullptr;
     std::optional<std::string> Input;        // IN.dat, or the pattern IN.rle of import
     std::optional<std::string> Output;       // -o
-    std::optional<MatchSettings> Settings;   // --settings: any seven 32-bit numbers
+    std::optional<MatchSettings> Settings;   // --settings: a 32-bit number for each field
     std::optional<std::int64_t> Steps;       // -n: 0 or more
     std::optional<std::uint64_t> Seed;       // --seed
     std::optional<Place> At;                 // --at: any two 32-bit numbers
@@ -48,11 +47,8 @@ inline constexpr unsigned MostJobs = 1024;
 // when one was named.
 struct UsageError {
     std::string Problem;
-    std::optional<Command> For = std::nullopt;
+    const CliCommand* For = nullptr;
 };
-
-// The word that names a command on the command line: "new", "step"...
-std::string_view CommandName(Command command);
 
 // A text that the command line asks for instead of a command (--help, COMMAND --help,
 // --version), for standard output.

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// What `kelvoran-cli --help` and `kelvoran-cli COMMAND --help` print. The manual page says
-// the same at more length; the build checks that both name the same commands and options.
+// What `kelvoran-cli --help` and `kelvoran-cli COMMAND --help` print, from the commands'
+// table. The manual page says the same at more length, from the same table.
 
 namespace kelvoran {
 
@@ -14,6 +14,6 @@ namespace kelvoran {
 std::string CliHelp();
 
 // One command: its usage, what it does, the meaning of - and the exit statuses.
-std::string CommandHelp(Command command);
+std::string CommandHelp(const CliCommand& command);
 
 } // namespace kelvoran

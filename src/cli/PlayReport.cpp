@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PlayReport.h"
 
-#include "cli/PlayerNames.h"
+#include "cli/TableTexts.h"
 
 #include <locale>
 #include <sstream>
@@ -10,12 +10,20 @@ namespace kelvoran {
 
 namespace {
 
-std::string SettingsText(const MatchSettings& s) {
-    std::ostringstream text;
-    text << s.TimeLimit << ',' << s.InitialCells << ',' << s.CellGainPeriod << ','
-         << s.CellGainAmount << ',' << s.RedInitialLevel << ',' << s.RedGainPeriod << ','
-         << s.RedGainLevel;
-    return text.str();
+std::string_view NameOf(PlayerKind player) {
+    return TypeOf(player).Name;
+}
+
+// The settings as a JSON object, each by its name spelt from a small letter: "timeLimit".
+std::string SettingsJson(const MatchSettings& settings) {
+    std::string json = "{";
+    for (const SettingsField& field : SettingsFieldTable) {
+        json += json.size() > 1 ? ", \"" : "\"";
+        json += static_cast<char>(field.CliName.front() - 'A' + 'a');
+        json += field.CliName.substr(1);
+        json += "\": " + std::to_string(settings.*field.Member);
+    }
+    return json + "}";
 }
 
 } // namespace
@@ -37,17 +45,11 @@ std::string PlayTable(const BulkPlayRequest& request, const BulkPlayResult& resu
 }
 
 std::string PlayJson(const BulkPlayRequest& request, const BulkPlayResult& result) {
-    const MatchSettings& s = request.Settings;
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << "{\"matches\": " << request.Matches << ", \"generations\": " << request.Generations
          << ", \"seed\": " << request.Seed << ", \"player\": \"" << NameOf(request.Player)
-         << "\", \"settings\": {\"timeLimit\": " << s.TimeLimit
-         << ", \"initialCells\": " << s.InitialCells << ", \"cellGainPeriod\": " << s.CellGainPeriod
-         << ", \"cellGainAmount\": " << s.CellGainAmount
-         << ", \"redInitialLevel\": " << s.RedInitialLevel
-         << ", \"redGainPeriod\": " << s.RedGainPeriod << ", \"redGainLevel\": " << s.RedGainLevel
-         << "}"
+         << "\", \"settings\": " << SettingsJson(request.Settings)
          << ", \"redDiedOut\": " << result.RedDiedOut
          << ", \"redFilledTheBoard\": " << result.RedFilledTheBoard
          << ", \"stillRunning\": " << result.StillRunning

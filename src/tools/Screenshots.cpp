@@ -174,7 +174,7 @@ bool Save(const QImage& shot, const QString& path) {
 int Shoot(const QString& folder, InterfaceLanguage language, const QString& suffix) {
     const Translations translations(language);
     ProgramState state;
-    state.MatchSettings = DefaultSettings;
+    state.Match.Settings = DefaultSettings;
     SeededRandom random(Seed);
     NoMessages messages;
     QtFileDialogService files;

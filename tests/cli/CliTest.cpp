@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
 
+#include "cli/CommandTable.h"
+#include "cli/TableTexts.h"
 #include "core/golly/GollyRule.h"
 #include "core/match/MatchFakes.h"
 #include "core/savegame/FailingFiles.h"
@@ -93,14 +95,14 @@ protected:
     // What the game's match makes of a saved game after some steps, with no end acted on.
     static std::string StepsByTheMatch(const std::string& text, int steps, RandomSource& random) {
         ProgramState state;
-        state.RedSeeded = true;
+        state.Match.RedSeeded = true;
         FakeView view;
         Match match(state, random, view);
         match.LoadSavedGame(Read(text));
         for (int i = 0; i < steps; ++i) {
             match.StepWithoutEndTest();
         }
-        return WriteSavedGame(state.Board, state.MatchSettings, match.CountersToSave());
+        return WriteSavedGame(state.Match.Board, state.Match.Settings, match.CountersToSave());
     }
 
     TestFolder folder;
@@ -121,9 +123,10 @@ TEST_F(CliTest, HelpAndVersionAreShownOnStandardOutput) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: kelvoran-cli COMMAND")) << help.Out;
-    for (const char* command : {"  new -o OUT.dat", "  step IN.dat", "  render IN.dat",
-                                "  export IN.dat", "  import IN.rle", "  rule [--late]"}) {
-        EXPECT_NE(help.Out.find(command), std::string::npos) << command;
+    for (const CliCommand& command : CommandTable) {
+        const std::string usage = "\n  " + std::string(command.Name) + " " + Filled(command.Usage);
+        EXPECT_NE(help.Out.find(usage.substr(0, usage.find('\n', 1))), std::string::npos)
+            << command.Name;
     }
     EXPECT_EQ(help.Err, "");
 
@@ -201,16 +204,22 @@ TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
 }
 
 TEST_F(CliTest, EveryCommandShowsItsOwnHelpOnStandardOutput) {
-    for (const char* command : {"new", "step", "render", "export", "import", "rule", "play"}) {
+    for (const CliCommand& each : CommandTable) {
+        const std::string command(each.Name);
         for (const char* help : {"--help", "-h"}) {
             const Result result = Run({command, help});
             EXPECT_EQ(result.Status, 0) << command << " " << help << result.Err;
-            EXPECT_TRUE(result.Out.starts_with(std::string("Usage: kelvoran-cli ") + command + " "))
+            EXPECT_TRUE(result.Out.starts_with("Usage: kelvoran-cli " + command + " "))
                 << result.Out;
             EXPECT_EQ(result.Err, "") << command;
             EXPECT_NE(result.Out.find("Exit status:"), std::string::npos) << command;
             // Its own part of the whole help, and no other command's.
             EXPECT_EQ(result.Out.find("\n  rule [--late]"), std::string::npos) << command;
+            for (const CliCommand& other : CommandTable) {
+                EXPECT_EQ(result.Out.find("\n  " + std::string(other.Name) + " "),
+                          std::string::npos)
+                    << command << " shows " << other.Name;
+            }
         }
     }
     // Help wins over what is missing or wrong around it, and -h works at the top as well.
@@ -354,13 +363,13 @@ TEST_F(CliTest, NewSavesTheMatchTheGameSetsUpFromTheSettingsAndTheSeed) {
     EXPECT_EQ(result.Err, "");
 
     ProgramState state;
-    state.MatchSettings = MatchSettings{500, 12, 40, 3, 6, 25, 2};
+    state.Match.Settings = MatchSettings{500, 12, 40, 3, 6, 25, 2};
     SeededRandom random(77);
     FakeView view;
     Match match(state, random, view);
     match.NewMatch();
     EXPECT_EQ(Content("new.dat"),
-              WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{0, 12, 0, 0}));
+              WriteSavedGame(state.Match.Board, state.Match.Settings, SavedCounters{0, 12, 0, 0}));
 }
 
 TEST_F(CliTest, NewTakesTheSettingsScreensFirstSettingsAndAnySeedRepeats) {
@@ -619,6 +628,23 @@ TEST_F(CliTest, PlayWritesJsonForScripts) {
     EXPECT_NE(result.Out.find("\"stillRunning\": 3"), std::string::npos) << result.Out;
     EXPECT_NE(result.Out.find("\"median\": 0"), std::string::npos) << result.Out;
     EXPECT_TRUE(result.Out.ends_with("}\n"));
+}
+
+TEST_F(CliTest, PlayNamesTheSettingsAndThePlayerAsTheCommandLineDoes) {
+    const std::vector<std::string> args{
+        "play",       "--matches",       "1",        "--generations", "0", "--seed", "2",
+        "--settings", "100,2,3,4,5,6,0", "--player", "random"};
+    const Result table = Run(args);
+    EXPECT_TRUE(table.Out.starts_with("matches 1, up to 0 generations each, settings "
+                                      "100,2,3,4,5,6,0, seed 2, player random\n"))
+        << table.Out;
+    std::vector<std::string> json = args;
+    json.emplace_back("--json");
+    EXPECT_TRUE(Run(json).Out.starts_with(
+        "{\"matches\": 1, \"generations\": 0, \"seed\": 2, \"player\": \"random\", \"settings\": "
+        "{\"timeLimit\": 100, \"initialCells\": 2, \"cellGainPeriod\": 3, \"cellGainAmount\": 4, "
+        "\"redInitialLevel\": 5, \"redGainPeriod\": 6, \"redGainLevel\": 0}, \"redDiedOut\": 0, "))
+        << Run(json).Out;
 }
 
 TEST_F(CliTest, RulePrintsTheRuleTableOrWritesItToAFile) {

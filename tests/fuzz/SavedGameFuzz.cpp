@@ -72,13 +72,14 @@ void CheckGame(const SavedGame& game, std::string_view bytes) {
     for (int step = 0; step < 3; ++step) {
         const MatchCounters before = match.Counters();
         match.StepWithoutEndTest();
-        fuzz::Require(state.Board.HoldsOnlyCellCodes(), "every place holds one code");
+        fuzz::Require(state.Match.Board.HoldsOnlyCellCodes(), "every place holds one code");
         fuzz::Require(match.Counters().Generation == before.Generation + 1,
                       "each step counts one generation");
-        fuzz::Require(
-            match.Counters().BlueCount == state.Board.Count(state.Board.CurLayer(), CellBlue) &&
-                match.Counters().RedCount == state.Board.Count(state.Board.CurLayer(), CellRed),
-            "after a step the counts are the board's");
+        fuzz::Require(match.Counters().BlueCount ==
+                              state.Match.Board.Count(state.Match.Board.CurLayer(), CellBlue) &&
+                          match.Counters().RedCount ==
+                              state.Match.Board.Count(state.Match.Board.CurLayer(), CellRed),
+                      "after a step the counts are the board's");
     }
 }
 

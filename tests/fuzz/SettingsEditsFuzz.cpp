@@ -185,10 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.SettingsReady = true;
     for (const SettingsField& field : SettingsFieldTable) {
         const std::size_t pick = choices.Pick(CommittedValues.size() + 1);
-        state.MatchSettings.*field.Member =
+        state.Match.Settings.*field.Member =
             pick < CommittedValues.size() ? CommittedValues[pick] : choices.Int32();
     }
-    const MatchSettings committed = state.MatchSettings;
+    const MatchSettings committed = state.Match.Settings;
 
     SettingsScreen screen(state);
     CheckBoxes(screen, committed);
@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!choices.Empty()) {
         Edit(*boxes[choices.Pick(boxes.size())], choices);
         CheckBoxes(screen, committed);
-        fuzz::Require(state.MatchSettings == committed, "an edit commits nothing");
+        fuzz::Require(state.Match.Settings == committed, "an edit commits nothing");
     }
 
     // Start game commits every box as the number it starts with.
@@ -211,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const SettingsField& field : SettingsFieldTable) {
         if (field.Kind == InputKind::TextBox) {
             const std::string text = BoxOf(screen, field)->text().toStdString();
-            fuzz::Require(state.MatchSettings.*field.Member == RoundToInt32(LeadingNumber(text)),
+            fuzz::Require(state.Match.Settings.*field.Member == RoundToInt32(LeadingNumber(text)),
                           "start game commits the number each box starts with");
         }
     }

@@ -80,7 +80,7 @@ public:
     // The first thing that does not hold, in words; empty when everything does.
     std::string Broken(const ProgramState& state) {
         Match& match = screen_.CurrentMatch();
-        const Board& board = state.Board;
+        const Board& board = state.Match.Board;
         if (!board.HoldsOnlyCellCodes()) {
             return "a place of the board holds something other than a cell code";
         }
@@ -111,7 +111,7 @@ public:
                 return std::string(binding.Name) + " is shown or hidden against its switch";
             }
         }
-        const MatchSettings& settings = state.MatchSettings;
+        const MatchSettings& settings = state.Match.Settings;
         if (features.TimeLimitOn != (settings.TimeLimit != 0) ||
             features.CellGainOn != (settings.CellGainPeriod != 0) ||
             features.RedGainOn != (settings.RedGainPeriod != 0)) {

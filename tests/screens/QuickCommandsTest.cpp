@@ -132,7 +132,7 @@ private:
 class Program {
 public:
     Program() {
-        state.MatchSettings = DefaultSettings;
+        state.Match.Settings = DefaultSettings;
         state.SettingsReady = true;
         screens.Start();
     }
@@ -404,7 +404,7 @@ TEST_P(UnderAModalTest, TheBoxClosesAndTheProgramGoesOnSoundly) {
             QTest::mouseClick(program.screens.Game()->findChild<QPushButton*>("cmdStart"),
                               Qt::LeftButton);
             if (modal.EndsTheMatch) {
-                Board& board = program.state.Board;
+                Board& board = program.state.Match.Board;
                 board.FillLayer(board.CurLayer(), CellEmpty);
                 board.SetCell(board.CurLayer(), 30, 30, CellRed);
                 program.random.Sprinkles.push_back(Block(40, 40));

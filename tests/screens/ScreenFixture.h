@@ -78,7 +78,7 @@ private:
 class GameScreenFixture : public testing::Test {
 protected:
     void Open(const MatchSettings& settings = MatchSettings{}) {
-        state.MatchSettings = settings;
+        state.Match.Settings = settings;
         random.Sprinkles.push_back(Block(10, 10));
         screen = std::make_unique<GameScreen>(state, random, messages, files);
         screen->show();
@@ -96,7 +96,7 @@ protected:
 
     // Replaces the current generation of the board.
     void Put(std::initializer_list<std::pair<Place, CellCode>> cells) {
-        Board& board = state.Board;
+        Board& board = state.Match.Board;
         board.FillLayer(board.CurLayer(), CellEmpty);
         for (const auto& [place, code] : cells) {
             board.SetCell(board.CurLayer(), place.Column, place.Row, code);

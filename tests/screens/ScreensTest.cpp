@@ -68,7 +68,7 @@ TEST_F(ScreensTest, ProgramOpensOnTheGameScreenWithZeroSettings) {
     ASSERT_NE(screens.Game(), nullptr);
     EXPECT_TRUE(screens.Game()->isVisible());
     EXPECT_EQ(screens.Settings(), nullptr);
-    EXPECT_EQ(state.MatchSettings, MatchSettings{});
+    EXPECT_EQ(state.Match.Settings, MatchSettings{});
 }
 
 TEST_F(ScreensTest, BackToMenuThenStartGamePlaysTheCommittedSettings) {
@@ -94,11 +94,11 @@ TEST_F(ScreensTest, BackToMenuThenStartGamePlaysTheCommittedSettings) {
             EXPECT_FALSE(screens.Settings()->isVisible());
             ASSERT_NE(screens.Game(), nullptr);
             EXPECT_TRUE(screens.Game()->isVisible());
-            EXPECT_EQ(state.MatchSettings.TimeLimit, 500);
+            EXPECT_EQ(state.Match.Settings.TimeLimit, 500);
             EXPECT_EQ(InGame<QLabel>("lblSeigen")->text(), "/ 500");
             EXPECT_EQ(InGame<QLabel>("lblShokibrue")->text(), "30");
             EXPECT_EQ(InGame<QScrollBar>("hsbHayasa")->value(), 200);
-            EXPECT_EQ(state.Board.Cell(state.Board.CurLayer(), 20, 20), CellRed);
+            EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 20, 20), CellRed);
             Click(InGame<QPushButton>("cmdBack"));
         },
         [&] {
@@ -107,6 +107,38 @@ TEST_F(ScreensTest, BackToMenuThenStartGamePlaysTheCommittedSettings) {
         },
     });
     EXPECT_EQ(ended, 99); // nothing on the way ended the program
+}
+
+// The counters and the features belong to the game screen that shows them: a screen opened
+// again starts from its design, so a feature switched off since keeps the designed caption
+// rather than the number an earlier screen last showed.
+TEST_F(ScreensTest, GameScreenOpenedAgainStartsItsCountersAsDesigned) {
+    const auto startWithTimeLimit = [&](const char* limit) {
+        InSettings<QLineEdit>("txtSeigen")->selectAll();
+        QTest::keyClicks(InSettings<QLineEdit>("txtSeigen"), limit);
+        random.Sprinkles.push_back(Block(20, 20));
+        Click(InSettings<QPushButton>("cmdStart"));
+    };
+    const int ended = Run({
+        [&] { Click(InGame<QPushButton>("cmdBack")); },
+        [&] { startWithTimeLimit("700"); },
+        [&] {
+            EXPECT_EQ(InGame<QLabel>("lblSeigen")->text(), "/ 700");
+            Click(InGame<QPushButton>("cmdBack"));
+        },
+        [&] { startWithTimeLimit("0"); },
+        [&] {
+            QLabel* limit = InGame<QLabel>("lblSeigen");
+            EXPECT_FALSE(limit->isVisible());
+            EXPECT_EQ(limit->text(), "/ 50000");
+            MatchFeatures designedButTheTimeLimit;
+            designedButTheTimeLimit.TimeLimitOn = false;
+            designedButTheTimeLimit.CellGain = MatchFeatures::Gain{100, 5};
+            designedButTheTimeLimit.RedGain = MatchFeatures::Gain{200, 0};
+            EXPECT_EQ(screens.Game()->CurrentMatch().Features(), designedButTheTimeLimit);
+        },
+    });
+    EXPECT_EQ(ended, 99);
 }
 
 TEST_F(ScreensTest, QuitOnTheGameScreenEndsTheProgram) {

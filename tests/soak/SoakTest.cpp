@@ -57,7 +57,7 @@ std::int64_t ResidentKb() {
 class Soak {
 public:
     Soak() {
-        state_.MatchSettings = SoakSettings;
+        state_.Match.Settings = SoakSettings;
         screen_ = std::make_unique<GameScreen>(state_, random_, messages_, files_);
         screen_->show();
         labels_ = std::make_unique<GameLabels>(*screen_);
@@ -81,7 +81,7 @@ public:
                 place = open[chance_() % open.size()];
             }
         }
-        const Board& cells = state_.Board;
+        const Board& cells = state_.Match.Board;
         const CellCode before = cells.Cell(cells.CurLayer(), place.Column, place.Row);
         const std::int64_t hand = CurrentMatch().Counters().HandCells;
 
@@ -121,11 +121,11 @@ public:
         QTest::mouseClick(step_, Qt::LeftButton);
         if (!messages_.Shown.empty()) {
             ++Matches;
-            Require(FreshMatch(CurrentMatch().Counters(), state_.MatchSettings),
+            Require(FreshMatch(CurrentMatch().Counters(), state_.Match.Settings),
                     "the match after an end does not start from 0");
         } else {
             Require(SameClocks(CurrentMatch().Counters(),
-                               AfterSteps(before, state_.MatchSettings, cellGain, redGain, 1)),
+                               AfterSteps(before, state_.Match.Settings, cellGain, redGain, 1)),
                     "a step moved the clocks or the stock against their rules");
         }
         Check();
@@ -133,10 +133,10 @@ public:
 
     // Saves, plays a step on, and loads the saved game back: the match is as it was saved.
     void SaveAndLoad(const std::filesystem::path& path) {
-        const Board saved = state_.Board;
+        const Board saved = state_.Match.Board;
         const MatchCounters counters = CurrentMatch().Counters();
         const std::string text =
-            WriteSavedGame(saved, state_.MatchSettings, CurrentMatch().CountersToSave());
+            WriteSavedGame(saved, state_.Match.Settings, CurrentMatch().CountersToSave());
         std::size_t boxes = messages_.Shown.size();
         files_.Answers.push_back(QString::fromStdString(path.string()));
         QTest::mouseClick(save_, Qt::LeftButton);
@@ -149,9 +149,11 @@ public:
         files_.Answers.push_back(QString::fromStdString(path.string()));
         QTest::mouseClick(load_, Qt::LeftButton);
         Require(messages_.Shown.size() == boxes, "the load failed");
-        Require(state_.Board.Bits(state_.Board.CurLayer()) == saved.Bits(saved.CurLayer()),
+        Require(state_.Match.Board.Bits(state_.Match.Board.CurLayer()) ==
+                    saved.Bits(saved.CurLayer()),
                 "the loaded board is not the saved one");
-        Require(state_.MatchSettings == SoakSettings, "the loaded settings are not the saved ones");
+        Require(state_.Match.Settings == SoakSettings,
+                "the loaded settings are not the saved ones");
         Require(CurrentMatch().Counters() == counters,
                 "the loaded counters are not the saved ones");
         Check();
@@ -179,7 +181,7 @@ private:
 
     // The empty places with no red cell around them, and the pending ones.
     std::vector<Place> PlacesThatTakeAPress() const {
-        const Board& cells = state_.Board;
+        const Board& cells = state_.Match.Board;
         const std::int32_t layer = cells.CurLayer();
         std::vector<Place> places;
         for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {

@@ -4,6 +4,8 @@
 #include "core/board/RowLoops.h"
 
 #include <cassert>
+#include <cstring>
+#include <utility>
 
 namespace kelvoran {
 
@@ -39,133 +41,194 @@ constexpr Bits Mask = Board::RowMask;
 constexpr std::int32_t Width = Board::BoardWidth;
 constexpr std::size_t Height = Board::BoardHeight;
 
-// A row moved so that each column holds what its left neighbour holds; the board wraps, so
-// column 0 gets column 49. Bits above column 49 may be left set: every later step works on
-// each column alone, and only the result is cut down to the board.
-Bits FromLeft(Bits row) {
-    return (row << 1) | (row >> (Width - 1));
+// A few rows of one colour side by side, a row a lane of one vector: four rows in a 256-bit
+// vector where the processor has AVX2, two in a 128-bit one elsewhere (on WebAssembly, two
+// words). Such a value never crosses a call that is not inlined, since the two builds of the
+// rule would pass it differently: everything below takes it by reference and is inlined into
+// the rule.
+template <std::size_t Lanes>
+using Rows [[gnu::vector_size(Lanes * sizeof(Bits))]] = Bits;
+
+// The rows of a layer from `row` on, which need not be a multiple of the lanes.
+template <typename Group>
+[[gnu::always_inline]] inline void Read(Group& rows, const Bits* layerRows, std::size_t row) {
+    std::memcpy(&rows, layerRows + row, sizeof rows);
 }
 
-// The same for the right neighbour; column 49 gets column 0.
-Bits FromRight(Bits row) {
-    return (row >> 1) | (row << (Width - 1));
+// The lanes of two groups side by side, lane `From` of the first one on.
+template <std::size_t From, typename Group, std::size_t... Lane>
+[[gnu::always_inline]] inline void Splice(Group& rows, const Group& first, const Group& second,
+                                          std::index_sequence<Lane...>) {
+    rows = __builtin_shufflevector(first, second, (From + Lane)...);
 }
 
-// For each row of one colour, its cells, how many of the three places across each column are
-// set (the column and its left and right neighbours), and how many of the two beside it:
-// numbers from 0 to 3, one word a binary digit. The sums across are kept one row further at
-// either end, the last row before the first and the first after the last, so that the rows
-// above and below any row are its plain neighbours here.
-struct RowSums {
-    std::array<Bits, Height> Cells;
-    std::array<Bits, Height + 2> AcrossLow;
-    std::array<Bits, Height + 2> AcrossHigh;
-    std::array<Bits, Height> BesideLow;
-    std::array<Bits, Height> BesideHigh;
+// The first row of the last group of rows. Where the board's 50 rows are not a whole number
+// of groups, as with four rows at a time, the last group overlaps the one before and writes
+// the rows they share again, as they were.
+template <std::size_t Lanes>
+constexpr std::size_t LastGroup = Height - Lanes;
 
-    void Add(std::size_t row, Bits cells) {
-        const Bits left = FromLeft(cells);
-        const Bits right = FromRight(cells);
-        Cells[row] = cells;
-        BesideLow[row] = left ^ right;
-        BesideHigh[row] = left & right;
-        AcrossLow[row + 1] = BesideLow[row] ^ cells;
-        AcrossHigh[row + 1] = BesideHigh[row] | (BesideLow[row] & cells);
-    }
+// A group of rows of one colour, and the row above and the row below each of them, across the
+// joined edges: above the first row is the last, and below the last row the first.
+template <std::size_t Lanes>
+struct Window {
+    Rows<Lanes> Above;
+    Rows<Lanes> Cells;
+    Rows<Lanes> Below;
 
-    // Once every row is in.
-    void Wrap() {
-        AcrossLow[0] = AcrossLow[Height];
-        AcrossHigh[0] = AcrossHigh[Height];
-        AcrossLow[Height + 1] = AcrossLow[1];
-        AcrossHigh[Height + 1] = AcrossHigh[1];
+    [[gnu::always_inline]] Window(const Bits* layerRows, std::size_t row) {
+        constexpr auto lanes = std::make_index_sequence<Lanes>{};
+        Read(Cells, layerRows, row);
+        if (row == 0) {
+            Rows<Lanes> last;
+            Read(last, layerRows, LastGroup<Lanes>);
+            Splice<Lanes - 1>(Above, last, Cells, lanes);
+        } else {
+            Read(Above, layerRows, row - 1);
+        }
+        if (row == LastGroup<Lanes>) {
+            Rows<Lanes> first;
+            Read(first, layerRows, 0);
+            Splice<1>(Below, Cells, first, lanes);
+        } else {
+            Read(Below, layerRows, row + 1);
+        }
     }
 };
 
-// The eight neighbours of each place of a row, from 0 to 8 in four binary digits: three in
-// the row above, three in the row below and two beside, added digit by digit. Then the
-// questions the rule asks of the number; as it is never above 8, Digit3 is set only alone.
+// The neighbours of each place of a group of rows of one colour, counted as far as the rule
+// asks: whether there are none, two, three, or five and more.
+template <std::size_t Lanes>
 struct NeighbourCount {
-    Bits Digit0;
-    Bits Digit1;
-    Bits Digit2;
-    Bits Digit3;
+    Rows<Lanes> AtLeastOne;
+    Rows<Lanes> Two;
+    Rows<Lanes> Three;
+    Rows<Lanes> AtLeastFive;
 
-    NeighbourCount(const RowSums& sums, std::size_t row) {
-        const Bits upLow = sums.AcrossLow[row];
-        const Bits upHigh = sums.AcrossHigh[row];
-        const Bits downLow = sums.AcrossLow[row + 2];
-        const Bits downHigh = sums.AcrossHigh[row + 2];
-        const Bits s0 = upLow ^ downLow;
-        const Bits c0 = upLow & downLow;
-        const Bits highs = upHigh ^ downHigh;
-        const Bits s1 = highs ^ c0;
-        const Bits s2 = (upHigh & downHigh) | (c0 & highs);
+    [[gnu::always_inline]] explicit NeighbourCount(const Window<Lanes>& rows) {
+        using Group = Rows<Lanes>;
+        // Down each column first, in two binary digits: the places above and below (0 to 2),
+        // and those with the place itself (0 to 3), which the columns beside will add.
+        const Group upDownLow = rows.Above ^ rows.Below;
+        const Group upDownHigh = rows.Above & rows.Below;
+        const Group columnLow = upDownLow ^ rows.Cells;
+        const Group columnHigh = upDownHigh | (upDownLow & rows.Cells);
 
-        const Bits besideLow = sums.BesideLow[row];
-        const Bits besideHigh = sums.BesideHigh[row];
-        const Bits d0 = s0 & besideLow;
-        const Bits ones = s1 ^ besideHigh;
-        const Bits d1 = (s1 & besideHigh) | (d0 & ones);
-        Digit0 = s0 ^ besideLow;
-        Digit1 = ones ^ d0;
-        Digit2 = s2 ^ d1;
-        Digit3 = s2 & d1;
+        // The columns on the left and on the right of each place, across the joined edges: the
+        // bits above column 49 come out wrong, and only the result is cut down to the board.
+        const Group leftLow = (columnLow << 1) | (columnLow >> (Width - 1));
+        const Group leftHigh = (columnHigh << 1) | (columnHigh >> (Width - 1));
+        const Group rightLow = (columnLow >> 1) | (columnLow << (Width - 1));
+        const Group rightHigh = (columnHigh >> 1) | (columnHigh << (Width - 1));
+
+        // The three added: the ones digit, and the twos carried from it.
+        const Group sidesLow = leftLow ^ rightLow;
+        const Group ones = sidesLow ^ upDownLow;
+        const Group carry = (leftLow & rightLow) | (sidesLow & upDownLow);
+        // Four twos are left: left, right, above and below together, and the carry, as many as
+        // 4. The rule needs only whether none, one, two or more than two of them are set.
+        const Group sidesOdd = leftHigh ^ rightHigh;
+        const Group sidesBoth = leftHigh & rightHigh;
+        const Group restOdd = upDownHigh ^ carry;
+        const Group restBoth = upDownHigh & carry;
+        const Group anyBoth = sidesBoth | restBoth;
+        const Group oneTwo = (sidesOdd ^ restOdd) & ~anyBoth;
+        const Group twoTwos = anyBoth | (sidesOdd & restOdd);
+        const Group threeTwos = (sidesBoth & restBoth) | (anyBoth & (sidesOdd | restOdd));
+
+        AtLeastOne = ones | sidesOdd | restOdd | anyBoth;
+        Two = oneTwo & ~ones;
+        Three = oneTwo & ones;
+        AtLeastFive = twoTwos & (ones | threeTwos);
     }
-
-    Bits AtLeastOne() const { return Digit0 | Digit1 | Digit2 | Digit3; }
-    Bits Two() const { return Digit1 & ~(Digit0 | Digit2); }
-    Bits Three() const { return Digit0 & Digit1 & ~Digit2; }
-    Bits AtLeastFive() const { return Digit3 | (Digit2 & (Digit0 | Digit1)); }
 };
 
-} // namespace
+// The next generation of a group of rows, by the rule of NextCellCode written as formulas on
+// whole rows.
+template <std::size_t Lanes>
+struct NextRows {
+    Rows<Lanes> Blue;
+    Rows<Lanes> Red;
 
-// The whole board a row at a time: each word holds one row of one colour, and the rule of
-// NextCellCode is written as formulas on whole rows. The rows are worked on in arrays of
-// their own and the next generation is written straight into its layer, so that the
-// compiler may take several rows at once.
-KELVORAN_ROW_LOOPS void NextGeneration(Board& board, bool late) {
-    Board::Layer& current = board.Bits(board.CurLayer());
-    Board::Layer& next = board.Bits(board.OtherLayer());
-
-    // Pending cells turn blue before anything is counted.
-    RowSums blueSums;
-    RowSums redSums;
-    for (std::size_t row = 0; row < Height; ++row) {
-        const Bits blue = current.Blue[row] | current.Pending[row];
-        current.Blue[row] = blue;
-        current.Pending[row] = 0;
-        blueSums.Add(row, blue);
-        redSums.Add(row, current.Red[row]);
-    }
-    blueSums.Wrap();
-    redSums.Wrap();
-
-    const Bits lateMask = late ? Mask : 0;
-    for (std::size_t row = 0; row < Height; ++row) {
-        const NeighbourCount blue(blueSums, row);
-        const NeighbourCount red(redSums, row);
-        const Bits blueCell = blueSums.Cells[row];
-        const Bits redCell = redSums.Cells[row];
-        const Bits blueThree = blue.Three();
-        const Bits blueAny = blue.AtLeastOne();
-        const Bits redAny = red.AtLeastOne();
+    [[gnu::always_inline]] NextRows(const Window<Lanes>& blueRows, const Window<Lanes>& redRows,
+                                    const Rows<Lanes>& lateMask) {
+        const NeighbourCount<Lanes> blue(blueRows);
+        const NeighbourCount<Lanes> red(redRows);
+        const Rows<Lanes>& blueCell = blueRows.Cells;
+        const Rows<Lanes>& redCell = redRows.Cells;
 
         // Two neighbours of one colour and none of the other keep the place as it is.
-        const Bits keeps = (blue.Two() & ~redAny) | (red.Two() & ~blueAny);
+        const Rows<Lanes> keeps = (blue.Two & ~red.AtLeastOne) | (red.Two & ~blue.AtLeastOne);
         // Blue is decided last and wins where both would act: three blue neighbours make a
         // place blue, unless it is a blue cell that touches red.
-        next.Blue[row] = ((blueThree & ~(blueCell & redAny)) | (keeps & blueCell)) & Mask;
+        Blue = ((blue.Three & ~(blueCell & red.AtLeastOne)) | (keeps & blueCell)) & Mask;
         // Three red neighbours make a place red, unless it is a red cell that touches blue;
         // late, red also spreads where it is crowded. Neither can happen where the place is
         // kept, and blue wins over both.
-        next.Red[row] = ~blueThree &
-                        ((keeps & redCell) | (red.Three() & ~(redCell & blueAny)) |
-                         (lateMask & red.AtLeastFive())) &
-                        Mask;
+        Red = ~blue.Three &
+              ((keeps & redCell) | (red.Three & ~(redCell & blue.AtLeastOne)) |
+               (lateMask & red.AtLeastFive)) &
+              Mask;
+    }
+};
+
+// Writes the next generation of the group of rows from `row` on into the next layer.
+template <std::size_t Lanes>
+[[gnu::always_inline]] inline void
+WriteNext(Board::Layer& next, std::size_t row, const Window<Lanes>& blueRows,
+          const Window<Lanes>& redRows, const Rows<Lanes>& lateMask) {
+    const NextRows<Lanes> rows(blueRows, redRows, lateMask);
+    std::memcpy(next.Blue.data() + row, &rows.Blue, sizeof rows.Blue);
+    std::memcpy(next.Red.data() + row, &rows.Red, sizeof rows.Red);
+}
+
+// The whole board a group of rows at a time, each group read straight from the current layer
+// with the rows above and below it, and nothing copied.
+template <std::size_t Lanes>
+[[gnu::always_inline]] inline void NextGenerationIn(Board& board, bool late) {
+    Board::Layer& current = board.Bits(board.CurLayer());
+    Board::Layer& next = board.Bits(board.OtherLayer());
+
+    // Pending cells turn blue before anything is counted, in a pass of their own: each row is
+    // read three times below, as the row above a group, in it and below it.
+    for (std::size_t row = 0; row < Height; ++row) {
+        current.Blue[row] |= current.Pending[row];
+        current.Pending[row] = 0;
         next.Pending[row] = 0;
     }
+
+    const Bits* blue = current.Blue.data();
+    const Bits* red = current.Red.data();
+    const Rows<Lanes> lateMask = Rows<Lanes>{} + (late ? Mask : 0);
+    constexpr std::size_t Last = LastGroup<Lanes>;
+    WriteNext(next, 0, Window<Lanes>(blue, 0), Window<Lanes>(red, 0), lateMask);
+    for (std::size_t row = Lanes; row < Last; row += Lanes) {
+        WriteNext(next, row, Window<Lanes>(blue, row), Window<Lanes>(red, row), lateMask);
+    }
+    WriteNext(next, Last, Window<Lanes>(blue, Last), Window<Lanes>(red, Last), lateMask);
+}
+
+} // namespace
+
+// The rule four rows at a time where the processor has AVX2 and two at a time elsewhere, the
+// choice made when the program starts (see RowLoops.h). The two versions are named outside
+// the unnamed namespace, where Clang would take the AVX2 one for a function never called.
+namespace rowgroups {
+
+#ifdef KELVORAN_AVX2_ROWS
+KELVORAN_AVX2_ROWS void NextGeneration(Board& board, bool late) {
+    NextGenerationIn<4>(board, late);
+}
+#endif
+
+KELVORAN_PLAIN_ROWS void NextGeneration(Board& board, bool late) {
+    NextGenerationIn<2>(board, late);
+}
+
+} // namespace rowgroups
+
+void NextGeneration(Board& board, bool late) {
+    rowgroups::NextGeneration(board, late);
 }
 
 } // namespace kelvoran

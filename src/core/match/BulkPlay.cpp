@@ -35,7 +35,7 @@ std::uint64_t PlayerSeed(std::uint64_t matchSeed) {
 BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, std::uint64_t seed,
                        PlayerKind playerKind) {
     ProgramState state;
-    state.MatchSettings = settings;
+    state.Match.Settings = settings;
     state.SettingsReady = true;
     SeededRandom random(seed);
     UnseenView view;
@@ -44,18 +44,18 @@ BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, 
     // its box; the match counted is the one that then starts.
     match.NewMatch();
 
-    // From there on nothing is drawn and no history is kept: the position runs the same
-    // rules on its own.
-    MatchPosition position = match.Snapshot();
+    // From there on nothing is drawn and no history is kept: a copy of the match's state runs
+    // the same rules on its own.
+    MatchState position = match.Snapshot();
     const std::unique_ptr<Player> player = MakePlayer(playerKind, PlayerSeed(seed));
     const bool playing = playerKind != PlayerKind::None;
     while (position.Counters.Generation < generations) {
         if (playing) {
             for (const Place& place : player->Decide(position)) {
-                position.Press(place);
+                PressPlace(position, place);
             }
         }
-        if (const std::optional<MatchOutcome> end = position.Step(random)) {
+        if (const std::optional<MatchOutcome> end = StepMatch(position, random).End) {
             return {*end == MatchOutcome::Won ? BulkOutcome::RedDiedOut
                                               : BulkOutcome::RedFilledTheBoard,
                     position.Counters.Generation};

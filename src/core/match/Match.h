@@ -2,7 +2,8 @@
 #pragma once
 
 #include "core/match/MatchHistory.h"
-#include "core/match/MatchPosition.h"
+#include "core/match/MatchRules.h"
+#include "core/match/MatchState.h"
 #include "core/match/MatchView.h"
 #include "core/match/ProgramState.h"
 #include "core/match/RandomSource.h"
@@ -13,11 +14,16 @@
 
 namespace kelvoran {
 
-// One match on the game screen: set-up, the step cycle, the gains, the red sprinkles and the
-// player's presses on the board. It works on the program's board and settings and keeps the
-// counters, the switches of the optional features and the running state itself.
+// One live match, as the game screen plays it: its state (core/match/MatchState.h) is the
+// program's, its rules are those of core/match/MatchRules.h, and it adds what only a live
+// match has: the view that shows it, the history of its counts, the random source of its
+// sprinkles, and whether it runs or is announcing its end. A look-ahead copies the state
+// (Snapshot) and leaves all that behind.
 class Match {
 public:
+    // Takes the program's match state; its counters and features start again as the game
+    // screen is designed (MatchCounters{}, MatchFeatures{}), the board, the settings and
+    // whether red was seeded stay as they are.
     Match(ProgramState& state, RandomSource& random, MatchView& view);
 
     Match(const Match&) = delete;
@@ -28,7 +34,7 @@ public:
     // by another new match, as often as that happens.
     void NewMatch();
 
-    // One generation: gains, the rule, the drawing, the counters, then the end test.
+    // One generation: the step of the rules, the drawing, the history, then CheckMatchEnd.
     void StepGeneration();
     // The step without acting on its end test; gives how the match ended, if the step ended
     // it. The game always acts on it; a tool that runs steps of its own stops there instead.
@@ -36,18 +42,9 @@ public:
     // A tick of the timer: a step, unless the match is not running or its end is being
     // announced (the box is modal but the timer keeps ticking under it).
     void TimerTick();
-    // Announces a won or lost match and starts a new one; otherwise does nothing.
-    void CheckMatchEnd();
 
-    // Sprinkles red at random into the current layer and counts the board: the initial
-    // sprinkle of a match, or a reinforcement while reinforcement is in force.
-    void SpawnRed();
-    // Counts the blue and red cells of the current layer.
-    void CountCells();
     // Pauses and sets the counters and the features up from the settings.
     void ResetCounters();
-    // Fires the hand-cell gain and the red reinforcement whose clocks have come round.
-    void AdvanceGainClocks();
 
     // A mouse press on the board picture, at (x, y) pixels from the top-left of the board:
     // pauses, then places a pending cell or takes one back where the rules allow.
@@ -57,11 +54,11 @@ public:
     PressEffect PressPlace(Place place);
     // What a press on a place would do now.
     PressEffect EffectOfPress(Place place) const {
-        return ::kelvoran::EffectOfPress(state_.Board, counters_.HandCells, place);
+        return ::kelvoran::EffectOfPress(state_, place);
     }
 
     // The match as it stands, as a value a player may try futures on.
-    MatchPosition Snapshot() const;
+    MatchState Snapshot() const { return state_; }
 
     // Puts a saved game in the place of the match: every place given as 0 to 3 in the
     // current layer takes its code and its tile and is counted, places given as 4 to 9 keep
@@ -84,31 +81,28 @@ public:
     // game starts a new history.
     const MatchHistory& History() const { return history_; }
 
-    const MatchCounters& Counters() const { return counters_; }
-    const MatchFeatures& Features() const { return features_; }
+    const MatchCounters& Counters() const { return state_.Counters; }
+    const MatchFeatures& Features() const { return state_.Features; }
     // The board in play and the settings it is played with.
     const Board& CurrentBoard() const { return state_.Board; }
-    const MatchSettings& Settings() const { return state_.MatchSettings; }
+    const MatchSettings& Settings() const { return state_.Settings; }
 
 private:
-    MatchRules Rules() {
-        return {state_.Board, state_.MatchSettings, counters_, features_, state_.RedSeeded};
-    }
+    // The end test that closes every step: announces a won or lost match and starts a new
+    // one; otherwise does nothing.
+    void CheckMatchEnd();
     void Announce(MatchOutcome outcome);
     // One new match up to its first generation; gives how that generation has already ended
     // it, if it has.
     std::optional<MatchOutcome> SetUpMatch();
 
-    ProgramState& state_;
+    MatchState& state_;
     RandomSource& random_;
     MatchView& view_;
 
-    MatchCounters counters_;
     MatchHistory history_;
     bool running_ = false;
     bool announcingEnd_ = false;
-
-    MatchFeatures features_;
 };
 
 } // namespace kelvoran

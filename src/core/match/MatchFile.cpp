@@ -2,6 +2,7 @@
 #include "core/match/MatchFile.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kelvoran {
@@ -14,22 +15,23 @@ std::variant<std::string, CounterTooLarge> SavedMatchText(const Match& match) {
     return WriteSavedGame(match.CurrentBoard(), match.Settings(), counters);
 }
 
-std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const Match& match,
-                                         FileSystem& files) {
+namespace {
+
+// Writes the match's saved game where write puts bytes, unless a counter keeps it from
+// being saved.
+template <typename Write>
+std::optional<SaveFailure> SaveMatchWith(const Match& match, Write write) {
     std::variant<std::string, CounterTooLarge> text = SavedMatchText(match);
     if (const auto* tooLarge = std::get_if<CounterTooLarge>(&text)) {
         return *tooLarge;
     }
-    if (std::optional<FileFailure> failure =
-            WriteWholeFile(path, std::get<std::string>(text), files)) {
+    if (std::optional<FileFailure> failure = write(std::get<std::string>(text))) {
         return std::move(*failure);
     }
     return std::nullopt;
 }
 
-std::variant<SavedGame, LoadFailure> ReadSavedGameFile(const std::filesystem::path& path,
-                                                       FileSystem& files) {
-    std::variant<std::string, FileFailure> bytes = ReadWholeFile(path, files);
+std::variant<SavedGame, LoadFailure> SavedGameOf(std::variant<std::string, FileFailure> bytes) {
     if (auto* failure = std::get_if<FileFailure>(&bytes)) {
         return LoadFailure{std::move(*failure)};
     }
@@ -38,6 +40,27 @@ std::variant<SavedGame, LoadFailure> ReadSavedGameFile(const std::filesystem::pa
         return LoadFailure{std::move(*failure)};
     }
     return std::move(std::get<SavedGame>(reading));
+}
+
+} // namespace
+
+std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const Match& match,
+                                         FileSystem& files) {
+    return SaveMatchWith(
+        match, [&](std::string_view bytes) { return WriteWholeFile(path, bytes, files); });
+}
+
+std::optional<SaveFailure> SaveMatchTo(std::ostream& out, const Match& match) {
+    return SaveMatchWith(match, [&](std::string_view bytes) { return WriteStream(out, bytes); });
+}
+
+std::variant<SavedGame, LoadFailure> ReadSavedGameFile(const std::filesystem::path& path,
+                                                       FileSystem& files) {
+    return SavedGameOf(ReadWholeFile(path, files));
+}
+
+std::variant<SavedGame, LoadFailure> ReadSavedGameFrom(std::istream& in) {
+    return SavedGameOf(ReadStream(in));
 }
 
 } // namespace kelvoran

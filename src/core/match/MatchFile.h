@@ -6,6 +6,7 @@
 #include "core/savegame/WholeFile.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -34,6 +35,10 @@ std::variant<std::string, CounterTooLarge> SavedMatchText(const Match& match);
                                                        const Match& match,
                                                        FileSystem& files = SystemFiles());
 
+// The same, to a stream that is no file of ours, such as standard output: the bytes go out as
+// a file's would, but a stream that fails may have taken part of them.
+[[nodiscard]] std::optional<SaveFailure> SaveMatchTo(std::ostream& out, const Match& match);
+
 using LoadFailure = std::variant<FileFailure, SavedGameFailure>;
 
 // The saved game at path, read whole and checked, or why it cannot be: the file could not be
@@ -41,5 +46,8 @@ using LoadFailure = std::variant<FileFailure, SavedGameFailure>;
 // game into one only when it is whole.
 std::variant<SavedGame, LoadFailure> ReadSavedGameFile(const std::filesystem::path& path,
                                                        FileSystem& files = SystemFiles());
+
+// The same, from a stream that is no file of ours, such as standard input.
+std::variant<SavedGame, LoadFailure> ReadSavedGameFrom(std::istream& in);
 
 } // namespace kelvoran

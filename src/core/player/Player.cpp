@@ -4,6 +4,7 @@
 #include "core/board/RowMasks.h"
 #include "core/player/RolloutPlayer.h"
 
+#include <array>
 #include <cassert>
 #include <utility>
 
@@ -14,7 +15,9 @@ namespace {
 // Leaves the match to itself.
 class NoPlayer final : public Player {
 public:
-    std::vector<Place> Decide(const MatchPosition&) override { return {}; }
+    explicit NoPlayer(std::uint64_t /*seed*/) {}
+
+    std::vector<Place> Decide(const MatchState&) override { return {}; }
 };
 
 // Spends every hand cell at once, each on a place chosen at random among those where a cell
@@ -23,7 +26,7 @@ class RandomPlayer final : public Player {
 public:
     explicit RandomPlayer(std::uint64_t seed) : seed_(seed) {}
 
-    std::vector<Place> Decide(const MatchPosition& position) override {
+    std::vector<Place> Decide(const MatchState& position) override {
         std::vector<Place> presses;
         if (position.Counters.HandCells <= 0) {
             return presses;
@@ -50,22 +53,57 @@ private:
     std::uint64_t seed_;
 };
 
-} // namespace
-
-std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
-    switch (kind) {
-    case PlayerKind::None:
-        return std::make_unique<NoPlayer>();
-    case PlayerKind::Random:
-        return std::make_unique<RandomPlayer>(seed);
-    case PlayerKind::Rollout:
-        return std::make_unique<RolloutPlayer>(seed);
-    }
-    assert(false && "an unknown player");
-    return std::make_unique<NoPlayer>();
+template <typename Kind>
+std::unique_ptr<Player> Made(std::uint64_t seed) {
+    return std::make_unique<Kind>(seed);
 }
 
-std::uint64_t PositionKey(const MatchPosition& position) {
+// Every player: its name, who plays in the help's words, what it does in the manual page's,
+// and how one is made.
+// clang-format off
+constexpr auto Registry = std::to_array<PlayerType>({
+    {"none",
+     "nobody",
+     "places nothing",
+     Made<NoPlayer>},
+    {"random",
+     "a player that spends every hand cell at random",
+     "spends every hand cell at once on places chosen at random",
+     Made<RandomPlayer>},
+    {"rollout",
+     "the computer player of the game's Ctrl+D",
+     "is the computer player of the game's Ctrl+D, which places one shape of three cells at a "
+     "time where short futures of the match show it does most against red",
+     Made<RolloutPlayer>},
+});
+// clang-format on
+static_assert(Registry.front().Name == "none", "a request that names no player gets nobody");
+
+} // namespace
+
+std::span<const PlayerType> PlayerTypes() {
+    return Registry;
+}
+
+std::optional<PlayerKind> PlayerNamed(std::string_view name) {
+    for (std::size_t row = 0; row < Registry.size(); ++row) {
+        if (Registry[row].Name == name) {
+            return PlayerKind{row};
+        }
+    }
+    return std::nullopt;
+}
+
+const PlayerType& TypeOf(PlayerKind kind) {
+    assert(kind.Row < Registry.size());
+    return Registry[kind.Row];
+}
+
+std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
+    return TypeOf(kind).Make(seed);
+}
+
+std::uint64_t PositionKey(const MatchState& position) {
     const Board& board = position.Board;
     const Board::Layer& layer = board.Bits(board.CurLayer());
     std::uint64_t key = 0;
@@ -83,7 +121,7 @@ std::uint64_t PositionKey(const MatchPosition& position) {
     return key;
 }
 
-std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchPosition& position) {
+std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchState& position) {
     return MixBits(playerSeed ^ PositionKey(position));
 }
 

@@ -15,7 +15,7 @@ namespace {
 // a loss is worth less than any.
 constexpr double WinWorth = 100000;
 
-double Worth(const MatchPosition& future, std::optional<MatchOutcome> end, std::int64_t start,
+double Worth(const MatchState& future, std::optional<MatchOutcome> end, std::int64_t start,
              double blueWorth) {
     if (end == MatchOutcome::Won) {
         return WinWorth - static_cast<double>(future.Counters.Generation - start);
@@ -49,7 +49,7 @@ const std::array<RolloutPlayer::Shape, 6>& RolloutPlayer::Shapes() {
 }
 
 template <typename Visit>
-void RolloutPlayer::ForEachEdgeShape(const MatchPosition& position, Visit visit) {
+void RolloutPlayer::ForEachEdgeShape(const MatchState& position, Visit visit) {
     const Board::Layer& layer = position.Board.Bits(position.Board.CurLayer());
     const RowMask placeable = PlaceableRows(layer);
     // Where the ground on which cells may be placed meets red: two places from a red cell.
@@ -87,13 +87,13 @@ void RolloutPlayer::ForEachEdgeShape(const MatchPosition& position, Visit visit)
     }
 }
 
-std::vector<RolloutPlayer::Shape> RolloutPlayer::EdgeShapes(const MatchPosition& position) {
+std::vector<RolloutPlayer::Shape> RolloutPlayer::EdgeShapes(const MatchState& position) {
     std::vector<Shape> shapes;
     ForEachEdgeShape(position, [&](const Shape& shape) { shapes.push_back(shape); });
     return shapes;
 }
 
-void RolloutPlayer::FindCandidates(const MatchPosition& position, std::uint64_t seed) {
+void RolloutPlayer::FindCandidates(const MatchState& position, std::uint64_t seed) {
     candidates_.clear();
     std::uint32_t order = 0;
     ForEachEdgeShape(position, [&](const Shape& shape) {
@@ -115,21 +115,21 @@ void RolloutPlayer::FindCandidates(const MatchPosition& position, std::uint64_t 
     }
 }
 
-double RolloutPlayer::Judge(const MatchPosition& position, const Candidate* candidate,
+double RolloutPlayer::Judge(const MatchState& position, const Candidate* candidate,
                             const SplitMixRandom& future, std::int32_t depth) const {
-    MatchPosition trial = position;
+    MatchState trial = position;
     if (candidate != nullptr) {
         for (const Place& cell : candidate->Cells) {
-            [[maybe_unused]] const PressEffect effect = trial.Press(cell);
+            [[maybe_unused]] const PressEffect effect = PressPlace(trial, cell);
             assert(effect == PressEffect::Placed);
         }
     }
     SplitMixRandom red = future;
-    const std::optional<MatchOutcome> end = trial.Run(depth, red);
+    const std::optional<MatchOutcome> end = RunMatch(trial, depth, red);
     return Worth(trial, end, position.Counters.Generation, tuning_.BlueWorth);
 }
 
-std::vector<Place> RolloutPlayer::Decide(const MatchPosition& position) {
+std::vector<Place> RolloutPlayer::Decide(const MatchState& position) {
     if (position.Counters.HandCells < ShapeCells) {
         return {};
     }

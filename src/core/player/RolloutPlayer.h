@@ -39,14 +39,14 @@ public:
 
     explicit RolloutPlayer(std::uint64_t seed, const RolloutTuning& tuning = {});
 
-    std::vector<Place> Decide(const MatchPosition& position) override;
+    std::vector<Place> Decide(const MatchState& position) override;
 
     // The shapes the player may place, each as the places it covers from its anchor.
     static const std::array<Shape, 6>& Shapes();
     // Every shape the player considers in a position: all three places free to be placed
     // on, at least one of them on the edge of that ground, two places from red. Each once,
     // shape by shape in the order of Shapes(), anchors in reading order.
-    static std::vector<Shape> EdgeShapes(const MatchPosition& position);
+    static std::vector<Shape> EdgeShapes(const MatchState& position);
 
 private:
     struct Candidate {
@@ -56,10 +56,10 @@ private:
         std::uint32_t Order = 0; // settles ties, so that a decision never depends on sorting
     };
 
-    void FindCandidates(const MatchPosition& position, std::uint64_t seed);
+    void FindCandidates(const MatchState& position, std::uint64_t seed);
     template <typename Visit>
-    static void ForEachEdgeShape(const MatchPosition& position, Visit visit);
-    double Judge(const MatchPosition& position, const Candidate* candidate,
+    static void ForEachEdgeShape(const MatchState& position, Visit visit);
+    double Judge(const MatchState& position, const Candidate* candidate,
                  const SplitMixRandom& future, std::int32_t depth) const;
 
     std::uint64_t seed_;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -46,24 +47,37 @@ enum class SettingsInput {
 // A number typed into a text box, or a level picked from a list.
 enum class InputKind { TextBox, List };
 
-// One field of the record and the input that shows it.
+// One field of the record: the input that shows it, and how kelvoran-cli names it.
 struct SettingsField {
     std::int32_t MatchSettings::*Member;
     SettingsInput Input;
     InputKind Kind;
     std::int32_t Lowest; // the range the settings screen accepts, inclusive
     std::int32_t Highest;
+    // kelvoran-cli: the field's name in messages (and, spelt from a small letter, in JSON),
+    // its letters in the --settings list T,I,..., and what it is in the help's list of the
+    // settings; a field the help names together with the one before it has no words.
+    std::string_view CliName;
+    std::string_view CliLetters;
+    std::string_view CliHelp;
 };
 
 // clang-format off
 inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
-    {&MatchSettings::TimeLimit,       SettingsInput::txtSeigen,    InputKind::TextBox, 0, 50000},
-    {&MatchSettings::InitialCells,    SettingsInput::txtShokibrue, InputKind::TextBox, 0, 100},
-    {&MatchSettings::CellGainPeriod,  SettingsInput::txtJikanbrue, InputKind::TextBox, 0, 50000},
-    {&MatchSettings::CellGainAmount,  SettingsInput::txtRyoubrue,  InputKind::TextBox, 1, 100},
-    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired,  InputKind::List,    0, LevelCount - 1},
-    {&MatchSettings::RedGainPeriod,   SettingsInput::txtJikanred,  InputKind::TextBox, 0, 50000},
-    {&MatchSettings::RedGainLevel,    SettingsInput::cboRyoured,   InputKind::List,    0, LevelCount - 1},
+    {&MatchSettings::TimeLimit,       SettingsInput::txtSeigen,    InputKind::TextBox, 0, 50000,
+     "TimeLimit",       "T",  "the time limit"},
+    {&MatchSettings::InitialCells,    SettingsInput::txtShokibrue, InputKind::TextBox, 0, 100,
+     "InitialCells",    "I",  "the hand cells at the start"},
+    {&MatchSettings::CellGainPeriod,  SettingsInput::txtJikanbrue, InputKind::TextBox, 0, 50000,
+     "CellGainPeriod",  "CP", "the hand-cell gain period and amount"},
+    {&MatchSettings::CellGainAmount,  SettingsInput::txtRyoubrue,  InputKind::TextBox, 1, 100,
+     "CellGainAmount",  "CA", ""},
+    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired,  InputKind::List,    0, LevelCount - 1,
+     "RedInitialLevel", "RI", "the initial red level"},
+    {&MatchSettings::RedGainPeriod,   SettingsInput::txtJikanred,  InputKind::TextBox, 0, 50000,
+     "RedGainPeriod",   "RP", "the red gain period"},
+    {&MatchSettings::RedGainLevel,    SettingsInput::cboRyoured,   InputKind::List,    0, LevelCount - 1,
+     "RedGainLevel",    "RL", "the red gain level"},
 }};
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <vector>
 
 namespace kelvoran {
 
@@ -111,39 +112,99 @@ struct LegendEntry {
     bool Tick; // a short upright mark, as the reinforcements are drawn; else a line across
 };
 
-// The legend, in a box of its own at the top right of the plot over what lies behind it.
-QRect DrawLegend(QPainter& painter, const QRect& plot, const std::vector<LegendEntry>& entries) {
-    constexpr int Sample = 18;
-    constexpr int Gap = 6;
-    const QFontMetrics metrics = painter.fontMetrics();
-    int textWidth = 0;
+constexpr int LegendSample = 18;
+constexpr int LegendGap = 6;
+
+// Where the legend's entries stand: in the band above the plot, to the right of the count
+// axis's title, in as many rows as the window's width asks for, so that no curve ever runs
+// under it.
+struct LegendPlaces {
+    std::vector<QRect> Entries;
+    QRect Box;
+};
+
+LegendPlaces PlaceLegend(const QFontMetrics& metrics, int left, int right,
+                         const std::vector<LegendEntry>& entries) {
+    LegendPlaces places;
+    std::vector<std::vector<int>> rows{{}};
+    std::vector<int> widths;
+    int rowWidth = LegendGap;
     for (const LegendEntry& entry : entries) {
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.Text));
-    }
-    const QSize size(Gap + Sample + Gap + textWidth + Gap,
-                     Gap / 2 + static_cast<int>(entries.size()) * TextHeight + Gap / 2);
-    const QRect box(QPoint(plot.right() - size.width() - 2, plot.top() + 2), size);
-    QColor behind = Ground;
-    behind.setAlpha(200);
-    painter.fillRect(box, behind);
-    painter.setPen(Axis);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    int top = box.top() + Gap / 2;
-    for (const LegendEntry& entry : entries) {
-        const int middle = top + TextHeight / 2;
-        const int left = box.left() + Gap;
-        painter.setPen(entry.Pen);
-        if (entry.Tick) {
-            painter.drawLine(left + Sample / 2, middle - 3, left + Sample / 2, middle + 3);
-        } else {
-            painter.drawLine(left, middle, left + Sample, middle);
+        const int width =
+            LegendSample + LegendGap + metrics.horizontalAdvance(entry.Text) + LegendGap;
+        if (!rows.back().empty() && left + rowWidth + width > right) {
+            rows.emplace_back();
+            rowWidth = LegendGap;
         }
-        painter.setPen(Axis.lighter(150));
-        painter.drawText(QRect(left + Sample + Gap, top, textWidth, TextHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
+        rows.back().push_back(width);
+        rowWidth += width;
+        widths.push_back(width);
+    }
+    int widest = 0;
+    for (const std::vector<int>& row : rows) {
+        int width = LegendGap;
+        for (const int entry : row) {
+            width += entry;
+        }
+        widest = std::max(widest, width);
+    }
+    const int height = LegendGap / 2 + static_cast<int>(rows.size()) * TextHeight + LegendGap / 2;
+    places.Box = QRect(right - widest, 1, widest, height);
+    int top = places.Box.top() + LegendGap / 2;
+    for (const std::vector<int>& row : rows) {
+        int x = places.Box.left() + LegendGap;
+        for (const int width : row) {
+            places.Entries.emplace_back(x, top, width - LegendGap, TextHeight);
+            x += width;
+        }
         top += TextHeight;
     }
-    return box;
+    return places;
+}
+
+void DrawLegend(QPainter& painter, const LegendPlaces& places,
+                const std::vector<LegendEntry>& entries) {
+    painter.setPen(Axis);
+    painter.drawRect(places.Box.adjusted(0, 0, -1, -1));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& entry = entries[i];
+        const QRect place = places.Entries[i];
+        const int middle = place.top() + TextHeight / 2;
+        const int left = place.left();
+        painter.setPen(entry.Pen);
+        if (entry.Tick) {
+            painter.drawLine(left + LegendSample / 2, middle - 3, left + LegendSample / 2,
+                             middle + 3);
+        } else {
+            painter.drawLine(left, middle, left + LegendSample, middle);
+        }
+        painter.setPen(Axis.lighter(150));
+        painter.drawText(QRect(left + LegendSample + LegendGap, place.top(),
+                               place.width() - LegendSample - LegendGap, TextHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
+    }
+}
+
+// What the legend shows: both colours, the time limit where it is in force, the
+// reinforcements.
+std::vector<LegendEntry> LegendOf(const Match& match) {
+    std::vector<LegendEntry> legend{{QPen(BlueLine, 2), ChartWindow::tr("青"), false},
+                                    {QPen(RedLine, 2), ChartWindow::tr("赤"), false}};
+    if (match.Features().TimeLimitOn) {
+        legend.push_back({QPen(LimitMark, 1, Qt::DashLine), ChartWindow::tr("制限時間"), false});
+    }
+    legend.push_back({QPen(ReinforcementMark), ChartWindow::tr("赤の増援"), true});
+    return legend;
+}
+
+QString CountTitle() {
+    return ChartWindow::tr("セルの数");
+}
+
+LegendPlaces LegendAbovePlot(const Match& match, int windowWidth) {
+    const QFontMetrics metrics(ScreenFont(ChartLook::FontPixels, false));
+    const int left = Margin + 4 + metrics.horizontalAdvance(CountTitle()) + LegendGap;
+    return PlaceLegend(metrics, left, windowWidth - Margin / 2, LegendOf(match));
 }
 
 // The time limit: from the next generation on, red spreads where it is crowded.
@@ -200,7 +261,9 @@ void DrawSeries(QPainter& painter, const ChartScale& scale,
 } // namespace
 
 QRect ChartWindow::PlotArea() const {
-    return rect().adjusted(Margin, Margin / 2, -Margin / 2, -Margin);
+    const int top =
+        std::max(Margin / 2, LegendAbovePlot(match_, width()).Box.bottom() + 1 + LegendGap);
+    return QRect(QPoint(Margin, top), QPoint(width() - 1 - Margin / 2, height() - 1 - Margin));
 }
 
 void ChartWindow::paintEvent(QPaintEvent*) {
@@ -230,7 +293,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     const std::int64_t right = std::max(last, limited ? std::int64_t{timeLimit} + 1 : last);
     const ChartScale scale(plot, first, right, top);
 
-    DrawAxes(painter, scale, tr("セルの数"), tr("世代"));
+    DrawAxes(painter, scale, CountTitle(), tr("世代"));
     if (limited) {
         DrawTimeLimit(painter, scale, timeLimit);
     }
@@ -242,13 +305,9 @@ void ChartWindow::paintEvent(QPaintEvent*) {
         painter, scale, spans, RedLine, [](const auto& s) { return s.MinRed; },
         [](const auto& s) { return s.MaxRed; }, [](const auto& s) { return s.LastRed; });
 
-    std::vector<LegendEntry> legend{{QPen(BlueLine, 2), tr("青"), false},
-                                    {QPen(RedLine, 2), tr("赤"), false}};
-    if (limited) {
-        legend.push_back({QPen(LimitMark, 1, Qt::DashLine), tr("制限時間"), false});
-    }
-    legend.push_back({QPen(ReinforcementMark), tr("赤の増援"), true});
-    legendArea_ = DrawLegend(painter, plot, legend);
+    const LegendPlaces legend = LegendAbovePlot(match_, width());
+    DrawLegend(painter, legend, LegendOf(match_));
+    legendArea_ = legend.Box;
 }
 
 } // namespace kelvoran

@@ -43,7 +43,8 @@ public:
     // The match may have moved on: repaint when it did and the window is shown.
     void Follow();
 
-    // Where the chart was last drawn: the plot with its axes, and the legend over the plot.
+    // Where the chart is drawn: the plot with its axes, and the legend in the band above the
+    // plot, where no curve runs.
     QRect PlotArea() const;
     QRect LegendArea() const { return legendArea_; }
 

@@ -17,7 +17,7 @@ constexpr std::uint64_t GamePlayerSeed = 1;
 
 ComputerPlay::ComputerPlay(Match& match, PictureBox& board)
     : match_(match), marks_(new HintMarks(board)),
-      player_(MakePlayer(PlayerKind::Rollout, GamePlayerSeed)) {}
+      player_(MakePlayer(PlayerNamed("rollout").value(), GamePlayerSeed)) {}
 
 ComputerPlay::~ComputerPlay() {
     // The decision under way ends before the player it uses goes; what it sends back after

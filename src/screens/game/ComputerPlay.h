@@ -74,10 +74,10 @@ private:
     bool deciding_ = false;
     bool heldStep_ = false; // the decision under way has held a step already
     bool pressing_ = false; // the computer's own presses are being made
-    MatchPosition decidingOn_;
+    MatchState decidingOn_;
     // The position the computer has played, and the one the marks are for.
-    std::optional<MatchPosition> played_;
-    std::optional<MatchPosition> marked_;
+    std::optional<MatchState> played_;
+    std::optional<MatchState> marked_;
 };
 
 } // namespace kelvoran

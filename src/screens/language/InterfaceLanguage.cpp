@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/language/InterfaceLanguage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kelvoran {
@@ -34,6 +35,11 @@ std::string_view FirstOfList(std::string_view list) {
     return {};
 }
 
+// The language and territory of a locale name: "pt_BR" of "pt_BR.UTF-8".
+std::string_view LanguageAndTerritory(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
 std::string_view Variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string_view(value) : std::string_view();
@@ -41,7 +47,8 @@ std::string_view Variable(const char* name) {
 
 } // namespace
 
-InterfaceLanguage ChooseLanguage(const LocaleVariables& variables) {
+InterfaceLanguage ChooseLanguage(const LocaleVariables& variables,
+                                 std::span<const std::string> translated) {
     std::string_view locale = "C";
     for (const std::string_view set : {variables.All, variables.Messages, variables.Lang}) {
         if (!set.empty()) {
@@ -58,15 +65,22 @@ InterfaceLanguage ChooseLanguage(const LocaleVariables& variables) {
             first = listed;
         }
     }
-    if (IsCLocale(first) || LanguagePart(first) == "ja") {
+    if (IsCLocale(first) || LanguagePart(first) == InterfaceLanguage::Japanese.Code) {
         return InterfaceLanguage::Japanese;
+    }
+    // A translation for the territory comes before one for the language alone.
+    for (const std::string_view wanted : {LanguageAndTerritory(first), LanguagePart(first)}) {
+        if (std::find(translated.begin(), translated.end(), wanted) != translated.end()) {
+            return {std::string(wanted)};
+        }
     }
     return InterfaceLanguage::English;
 }
 
-InterfaceLanguage LanguageOfEnvironment() {
+InterfaceLanguage LanguageOfEnvironment(std::span<const std::string> translated) {
     return ChooseLanguage(
-        {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
+        {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")},
+        translated);
 }
 
 } // namespace kelvoran

@@ -5,7 +5,15 @@
 
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 namespace kelvoran {
+
+// The languages the game has been translated into: one for each translation file built into
+// it (translations/kelvoran_LANGUAGE.ts), by the code the file is named with. Adding a
+// language to the game is adding its file.
+std::vector<std::string> TranslatedLanguages();
 
 // The translations of one interface language, installed into the application for as long as
 // this object lives: the game's own texts, which need a translation in every language but

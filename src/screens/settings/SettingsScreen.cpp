@@ -89,7 +89,7 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     OnClick(findChild<QPushButton*>(QStringLiteral("cmdStart")), [this] { StartGame(); });
     OnClick(findChild<QPushButton*>(QStringLiteral("cmdEnd")), [this] { emit QuitRequested(); });
 
-    ShowSettings(state_.MatchSettings, state_.SettingsReady, *this);
+    ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event) {
@@ -140,7 +140,7 @@ void SettingsScreen::CheckChange(SettingsInput box) {
     // identical to the one the box holds is no change, so the checking ends there even for a
     // committed value outside the range.
     const QString committed =
-        QString::fromStdString(DecimalText(state_.MatchSettings.*field.Member));
+        QString::fromStdString(DecimalText(state_.Match.Settings.*field.Member));
     if (Box(box)->text() != committed) {
         SetText(box, committed.toStdString());
     }
@@ -149,7 +149,7 @@ void SettingsScreen::CheckChange(SettingsInput box) {
 void SettingsScreen::StartGame() {
     // Every text is a number of 32 bits at most: the checks let through only numbers within
     // the ranges, and a restore writes a committed 32-bit value.
-    const bool committed = ReadSettings(state_.MatchSettings, *this);
+    const bool committed = ReadSettings(state_.Match.Settings, *this);
     assert(committed);
     (void)committed;
     emit StartGameRequested();

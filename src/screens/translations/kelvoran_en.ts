@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>赤の増援</source>
-        <translation>Red reinforcement</translation>
+        <translation>Red gains</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ WebGame::WebGame(double seed)
     : random_(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed))) {}
 
 val WebGame::OpenSettingsScreen() {
-    ShowSettings(state_.MatchSettings, state_.SettingsReady, *this);
+    ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
     val inputs = val::object();
     for (const SettingsField& field : SettingsFieldTable) {
         const std::size_t index = IndexOf(field.Input);
@@ -104,7 +104,7 @@ val WebGame::CheckChange(const std::string& control, const std::string& text) co
     if (value && *value >= field->Lowest && *value <= field->Highest) {
         return val::null();
     }
-    return val(DecimalText(state_.MatchSettings.*field->Member));
+    return val(DecimalText(state_.Match.Settings.*field->Member));
 }
 
 bool WebGame::CommitSettings(const val& inputs) {
@@ -117,7 +117,7 @@ bool WebGame::CommitSettings(const val& inputs) {
             selected_[index] = input.as<std::int32_t>();
         }
     }
-    return ReadSettings(state_.MatchSettings, *this);
+    return ReadSettings(state_.Match.Settings, *this);
 }
 
 void WebGame::OpenGameScreen() {

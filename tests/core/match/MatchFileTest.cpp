@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sstream>
 #include <variant>
 
 namespace kelvoran {
@@ -15,11 +17,11 @@ namespace {
 class MatchFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        state.MatchSettings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
-        state.RedSeeded = true;
-        state.Board.SetCell(state.Board.CurLayer(), 6, 1, CellBlue);
-        state.Board.SetCell(state.Board.CurLayer(), 23, 1, CellPending);
-        state.Board.SetCell(state.Board.CurLayer(), 49, 49, CellRed);
+        state.Match.Settings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
+        state.Match.RedSeeded = true;
+        state.Match.Board.SetCell(state.Match.Board.CurLayer(), 6, 1, CellBlue);
+        state.Match.Board.SetCell(state.Match.Board.CurLayer(), 23, 1, CellPending);
+        state.Match.Board.SetCell(state.Match.Board.CurLayer(), 49, 49, CellRed);
         LoadPosition(match, SavedCounters{61, 17, 1, 61});
     }
 
@@ -33,13 +35,13 @@ protected:
 TEST_F(MatchFileTest, ASavedMatchReadsBackAsTheGameItWas) {
     const std::filesystem::path path = folder / "match.dat";
     ASSERT_EQ(SaveMatchFile(path, match), std::nullopt);
-    EXPECT_EQ(TestFolder::Content(path),
-              WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{61, 17, 1, 61}));
+    EXPECT_EQ(TestFolder::Content(path), WriteSavedGame(state.Match.Board, state.Match.Settings,
+                                                        SavedCounters{61, 17, 1, 61}));
 
     const std::variant<SavedGame, LoadFailure> read = ReadSavedGameFile(path);
     ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
     const SavedGame& game = std::get<SavedGame>(read);
-    EXPECT_EQ(game.Settings, state.MatchSettings);
+    EXPECT_EQ(game.Settings, state.Match.Settings);
     EXPECT_EQ(game.Counters, (SavedCounters{61, 17, 1, 61}));
     EXPECT_EQ(game.Digit(6, 1), 1);
     EXPECT_EQ(game.Digit(23, 1), 3);
@@ -73,10 +75,51 @@ TEST_F(MatchFileTest, AFileThatFailsIsTheFilesFailure) {
     EXPECT_EQ(std::get<FileFailure>(failure).Step, FileStep::Open);
 }
 
+// Standard input and output, as kelvoran-cli's - names them: the same bytes as a file.
+TEST_F(MatchFileTest, AMatchSavedToAStreamReadsBackFromOne) {
+    std::ostringstream out;
+    ASSERT_EQ(SaveMatchTo(out, match), std::nullopt);
+    EXPECT_EQ(out.str(), WriteSavedGame(state.Match.Board, state.Match.Settings,
+                                        SavedCounters{61, 17, 1, 61}));
+    std::istringstream in(out.str());
+    const std::variant<SavedGame, LoadFailure> read = ReadSavedGameFrom(in);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+    EXPECT_EQ(std::get<SavedGame>(read).Counters, (SavedCounters{61, 17, 1, 61}));
+
+    std::istringstream other("\"other\"\r\n");
+    const std::variant<SavedGame, LoadFailure> none = ReadSavedGameFrom(other);
+    ASSERT_TRUE(std::holds_alternative<LoadFailure>(none));
+    EXPECT_TRUE(std::holds_alternative<SavedGameFailure>(std::get<LoadFailure>(none)));
+}
+
+TEST_F(MatchFileTest, AStreamThatFailsIsAFailedStepWithNoPath) {
+    std::ostringstream closed;
+    closed.setstate(std::ios::badbit);
+    const std::optional<SaveFailure> saving = SaveMatchTo(closed, match);
+    ASSERT_TRUE(saving && std::holds_alternative<FileFailure>(*saving));
+    EXPECT_EQ(std::get<FileFailure>(*saving).Step, FileStep::Write);
+    EXPECT_TRUE(std::get<FileFailure>(*saving).Path.empty());
+    EXPECT_FALSE(std::get<FileFailure>(*saving).Reason.empty());
+
+    // No more than a file would be read.
+    std::istringstream huge(std::string(LargestFileRead + 1, '0'));
+    const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFrom(huge);
+    ASSERT_TRUE(std::holds_alternative<LoadFailure>(reading));
+    const auto& failure = std::get<FileFailure>(std::get<LoadFailure>(reading));
+    EXPECT_EQ(failure.Step, FileStep::Read);
+    EXPECT_EQ(failure.Error, EFBIG);
+
+    std::istringstream broken("\"kelvoran\"");
+    broken.setstate(std::ios::badbit);
+    const std::variant<SavedGame, LoadFailure> unread = ReadSavedGameFrom(broken);
+    ASSERT_TRUE(std::holds_alternative<LoadFailure>(unread));
+    EXPECT_EQ(std::get<FileFailure>(std::get<LoadFailure>(unread)).Step, FileStep::Read);
+}
+
 // A file that is read but is no whole saved game says which item is wrong, by what it holds.
 TEST_F(MatchFileTest, AFileThatIsNoWholeSavedGameNamesTheItem) {
     const std::string whole =
-        WriteSavedGame(state.Board, state.MatchSettings, SavedCounters{61, 17, 1, 61});
+        WriteSavedGame(state.Match.Board, state.Match.Settings, SavedCounters{61, 17, 1, 61});
     const struct {
         std::string Bytes;
         SavedGameProblem Problem;

@@ -54,7 +54,7 @@ TEST(MatchHistoryTest, LongMatchesMergeIntoBoundedSpansAndLoseNoExtreme) {
 
 TEST(MatchHistoryTest, FollowsNewMatchesStepsReinforcementsAndLoads) {
     ProgramState state;
-    state.MatchSettings = MatchSettings{0, 0, 0, 0, 0, 2, 0};
+    state.Match.Settings = MatchSettings{0, 0, 0, 0, 0, 2, 0};
     ScriptedRandom random;
     random.Sprinkles.push_back(Block(10, 10));
     FakeView view;

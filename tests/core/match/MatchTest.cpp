@@ -16,7 +16,7 @@ protected:
     // A match of these settings whose first sprinkle is a red block at (10, 10), so that it
     // neither ends at once nor changes by itself.
     void Start(const MatchSettings& settings) {
-        state.MatchSettings = settings;
+        state.Match.Settings = settings;
         random.Sprinkles.push_back(Block(10, 10));
         match.NewMatch();
         view.Log.clear();
@@ -26,7 +26,7 @@ protected:
 
     // Replaces the current generation.
     void Put(std::initializer_list<std::pair<Place, CellCode>> cells) {
-        Board& board = state.Board;
+        Board& board = state.Match.Board;
         board.FillLayer(board.CurLayer(), CellEmpty);
         for (const auto& [place, code] : cells) {
             board.SetCell(board.CurLayer(), place.Column, place.Row, code);
@@ -34,7 +34,7 @@ protected:
     }
 
     CellCode At(std::int32_t column, std::int32_t row) const {
-        return state.Board.Cell(state.Board.CurLayer(), column, row);
+        return state.Match.Board.Cell(state.Match.Board.CurLayer(), column, row);
     }
 
     std::int64_t Count(CellCode code) const {
@@ -65,7 +65,7 @@ TEST_F(MatchTest, SprinkleDrawsTheColumnBeforeTheRow) {
     Start(MatchSettings{0, 0, 0, 0, 0, 1, 0});
     Put({});
     random.Sprinkles.push_back({{3, 40}});
-    match.SpawnRed();
+    SpawnRed(state.Match, random);
     EXPECT_EQ(At(3, 40), CellRed);
     EXPECT_EQ(At(40, 3), CellEmpty);
     EXPECT_EQ(match.Counters().RedCount, 1);
@@ -88,18 +88,18 @@ TEST_F(MatchTest, FirstMatchOfTheProgramRunsOnZeroSettings) {
     EXPECT_FALSE(match.Features().InForce(MatchFeature::TimeLimit));
     EXPECT_FALSE(match.Features().InForce(MatchFeature::CellGain));
     EXPECT_FALSE(match.Features().InForce(MatchFeature::RedGain));
-    EXPECT_TRUE(state.RedSeeded);
+    EXPECT_TRUE(state.Match.RedSeeded);
 }
 
 TEST_F(MatchTest, NewMatchShowsTheFirstGenerationPausedWithClocksAtZero) {
-    state.MatchSettings = DefaultSettings;
+    state.Match.Settings = DefaultSettings;
     random.Sprinkles.push_back(Block(10, 10));
     match.SetRunning(true);
     view.Log.clear();
 
     match.NewMatch();
 
-    EXPECT_EQ(state.Board.CurLayer(), 1);
+    EXPECT_EQ(state.Match.Board.CurLayer(), 1);
     EXPECT_EQ(match.Counters(), (MatchCounters{0, 0, 4, 30, 0, 0}));
     EXPECT_FALSE(match.Running());
     EXPECT_EQ(At(10, 10), CellRed);
@@ -137,9 +137,9 @@ TEST_F(MatchTest, FeaturesSwitchedOffKeepTheNumbersTheyLastHad) {
     EXPECT_EQ(match.Features().CellGain, std::nullopt);
     EXPECT_EQ(match.Features().RedGain, std::nullopt);
 
-    state.MatchSettings = DefaultSettings;
+    state.Match.Settings = DefaultSettings;
     match.ResetCounters();
-    state.MatchSettings = MatchSettings{};
+    state.Match.Settings = MatchSettings{};
     match.ResetCounters();
     const MatchFeatures& features = match.Features();
     EXPECT_FALSE(features.TimeLimitOn || features.CellGainOn || features.RedGainOn);
@@ -152,14 +152,14 @@ TEST_F(MatchTest, ReinforcementLevelIsTheOneTheSprinklesHave) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
         {0, 0}, {6, 6}, {-3, 0}, {9, 6}, {INT32_MAX, 6}};
     for (const auto& [level, used] : cases) {
-        state.MatchSettings = MatchSettings{0, 0, 0, 0, 0, 1, level};
+        state.Match.Settings = MatchSettings{0, 0, 0, 0, 0, 1, level};
         match.ResetCounters();
         EXPECT_EQ(match.Features().RedGain, (MatchFeatures::Gain{1, used})) << level;
     }
 }
 
 TEST_F(MatchTest, ExtremeSettingsAreTakenAsTheyStand) {
-    state.MatchSettings = MatchSettings{INT32_MIN, INT32_MAX, -5, INT32_MIN, 0, INT32_MAX, 0};
+    state.Match.Settings = MatchSettings{INT32_MIN, INT32_MAX, -5, INT32_MIN, 0, INT32_MAX, 0};
     match.ResetCounters();
     EXPECT_EQ(match.Features().TimeLimit, INT32_MIN);
     EXPECT_EQ(match.Counters().HandCells, INT32_MAX);
@@ -251,7 +251,7 @@ TEST_F(MatchTest, LateRuleHoldsFromTheStepThatBeginsPastTheLimit) {
         Put({});
         for (std::int32_t r = 20; r < 23; ++r) {
             for (std::int32_t col = 20; col < 23; ++col) {
-                state.Board.SetCell(state.Board.CurLayer(), col, r, CellRed);
+                state.Match.Board.SetCell(state.Match.Board.CurLayer(), col, r, CellRed);
             }
         }
         LoadPosition(match, SavedCounters{c.generation, 0, 0, 0});
@@ -314,7 +314,7 @@ TEST_F(MatchTest, SprinkleOverwritesWhateverItHitsAndCountsNoPending) {
     Start(MatchSettings{0, 0, 0, 0, 0, 1, 0});
     Put({{{1, 1}, CellBlue}, {{2, 2}, CellPending}, {{3, 3}, CellBlue}, {{4, 4}, CellPending}});
     random.Sprinkles.push_back({{1, 1}, {2, 2}});
-    match.SpawnRed();
+    SpawnRed(state.Match, random);
     EXPECT_EQ(At(1, 1), CellRed);
     EXPECT_EQ(At(2, 2), CellRed);
     EXPECT_EQ(match.Counters().BlueCount, 1);
@@ -323,36 +323,39 @@ TEST_F(MatchTest, SprinkleOverwritesWhateverItHitsAndCountsNoPending) {
 
 TEST_F(MatchTest, SpawnRedDeclinesOnceSeededWhileReinforcementIsOff) {
     Start(MatchSettings{0, 0, 0, 0, 0, 0, 0});
-    const Board before = state.Board;
+    const Board before = state.Match.Board;
     const MatchCounters counters = match.Counters();
-    match.SpawnRed();
-    EXPECT_EQ(state.Board, before);
+    SpawnRed(state.Match, random);
+    EXPECT_EQ(state.Match.Board, before);
     EXPECT_EQ(match.Counters(), counters);
     EXPECT_EQ(random.Reseeds, 0);
 
     // The first sprinkle of a match comes whatever the switch says, at the initial level.
-    state.RedSeeded = false;
-    state.MatchSettings.RedInitialLevel = 3;
-    match.SpawnRed();
+    state.Match.RedSeeded = false;
+    state.Match.Settings.RedInitialLevel = 3;
+    SpawnRed(state.Match, random);
     EXPECT_EQ(random.Draws, 2 * 251);
-    EXPECT_TRUE(state.RedSeeded);
+    EXPECT_TRUE(state.Match.RedSeeded);
 }
 
-TEST_F(MatchTest, CheckMatchEndAnnouncesOnlyNoRedOrAWholeBoardOfRed) {
-    const std::pair<std::int32_t, std::vector<MatchOutcome>> cases[] = {
-        {0, {MatchOutcome::Won}}, {1, {}}, {2499, {}}, {2500, {MatchOutcome::Lost}}};
-    for (const auto& [red, announced] : cases) {
+// The end test that closes every step: won at no red, lost at a whole board of red, and
+// nothing in between.
+TEST_F(MatchTest, MatchEndsOnlyAtNoRedOrAWholeBoardOfRed) {
+    const std::pair<std::int32_t, std::optional<MatchOutcome>> cases[] = {
+        {0, MatchOutcome::Won},
+        {1, std::nullopt},
+        {2499, std::nullopt},
+        {2500, MatchOutcome::Lost}};
+    for (const auto& [red, end] : cases) {
         Start(DefaultSettings);
         Put({});
         for (std::int32_t place = 0; place < red; ++place) {
-            state.Board.SetCell(state.Board.CurLayer(), place % 50, place / 50, CellRed);
+            state.Match.Board.SetCell(state.Match.Board.CurLayer(), place % 50, place / 50,
+                                      CellRed);
         }
         LoadPosition(match, match.CountersToSave()); // counts the board as a load does
         ASSERT_EQ(match.Counters().RedCount, red);
-        view.Announced.clear();
-        random.Sprinkles.push_back(Block(10, 10));
-        match.CheckMatchEnd();
-        EXPECT_EQ(view.Announced, announced) << red;
+        EXPECT_EQ(EndOfMatch(state.Match), end) << red;
     }
 }
 
@@ -378,7 +381,7 @@ TEST_F(MatchTest, BoardFullOfRedIsEmptiedUnlessLateAndThenLost) {
     for (const bool late : {false, true}) {
         Start(MatchSettings{late ? 5 : 0, 0, 0, 0, 0, 0, 0});
         view.Announced.clear();
-        state.Board.FillLayer(state.Board.CurLayer(), CellRed);
+        state.Match.Board.FillLayer(state.Match.Board.CurLayer(), CellRed);
         LoadPosition(match, SavedCounters{10, 0, 0, 0});
         random.Sprinkles.push_back(Block(10, 10));
         bool countsAtBox = false;
@@ -393,7 +396,7 @@ TEST_F(MatchTest, BoardFullOfRedIsEmptiedUnlessLateAndThenLost) {
 }
 
 TEST_F(MatchTest, NewMatchWithoutRedIsWonAgainUntilOneHasRed) {
-    state.MatchSettings = DefaultSettings;
+    state.Match.Settings = DefaultSettings;
     random.Sprinkles.push_back({{1, 1}});
     random.Sprinkles.push_back({{2, 2}});
     random.Sprinkles.push_back(Block(20, 20));
@@ -470,7 +473,7 @@ TEST_F(MatchTest, PressThatMayNotPlaceOnlyPauses) {
     };
     for (const Case& c : cases) {
         Start(DefaultSettings);
-        Board& board = state.Board;
+        Board& board = state.Match.Board;
         board.FillLayer(board.CurLayer(), CellEmpty);
         for (const auto& [place, code] : c.board) {
             board.SetCell(board.CurLayer(), place.Column, place.Row, code);
@@ -512,11 +515,11 @@ TEST_F(MatchTest, PressRoundingOffTheBoardOnlyPauses) {
     for (const float position : {499.5f, 499.9f, 500.0f, 1e30f, -10.0f}) {
         Start(MatchSettings{0, 5, 0, 0, 0, 0, 0});
         Put({});
-        const Board before = state.Board;
+        const Board before = state.Match.Board;
         match.StartPause();
         match.PressOnBoard(position, 250.0f);
         match.PressOnBoard(250.0f, position);
-        EXPECT_EQ(state.Board, before) << position;
+        EXPECT_EQ(state.Match.Board, before) << position;
         EXPECT_EQ(match.Counters().HandCells, 5) << position;
         EXPECT_FALSE(match.Running()) << position;
     }

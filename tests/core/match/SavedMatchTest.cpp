@@ -30,7 +30,7 @@ class SavedMatchTest : public testing::Test {
 protected:
     // A running match whose first sprinkle is a red block at (10, 10), some steps on.
     void SetUp() override {
-        state.MatchSettings = MatchSettings{0, 7, 0, 0, 0, 0, 0};
+        state.Match.Settings = MatchSettings{0, 7, 0, 0, 0, 0, 0};
         random.Sprinkles.push_back(Block(10, 10));
         match.NewMatch();
         match.StepGeneration();
@@ -39,7 +39,7 @@ protected:
     }
 
     CellCode At(std::int32_t column, std::int32_t row) const {
-        return state.Board.Cell(state.Board.CurLayer(), column, row);
+        return state.Match.Board.Cell(state.Match.Board.CurLayer(), column, row);
     }
 
     std::vector<std::string> LogOf(const std::string& prefix) const {
@@ -83,8 +83,8 @@ TEST_F(SavedMatchTest, PlacesGivenAsZeroToThreeTakeCodeAndTileAndAreCounted) {
 
 TEST_F(SavedMatchTest, PlacesGivenAsFourToNineKeepCodeAndTileAndAreNotCounted) {
     // The red block at (10, 10) and a pending and a blue cell beside it are kept.
-    state.Board.SetCell(state.Board.CurLayer(), 20, 20, CellPending);
-    state.Board.SetCell(state.Board.CurLayer(), 21, 20, CellBlue);
+    state.Match.Board.SetCell(state.Match.Board.CurLayer(), 20, 20, CellPending);
+    state.Match.Board.SetCell(state.Match.Board.CurLayer(), 21, 20, CellBlue);
     SavedGame game = GameWith({{{0, 0}, 1}});
     std::int8_t digit = 4;
     for (const Place place : {Place{10, 10}, Place{11, 10}, Place{10, 11}, Place{11, 11},
@@ -113,7 +113,7 @@ TEST_F(SavedMatchTest, TakesTheSettingsAndTheSavedCountersNotThoseOfTheSettings)
     const MatchSettings settings{1000, 30, 100, 5, 5, 200, 6};
     match.LoadSavedGame(GameWith({}, settings, {152, 35, 52, 199}));
 
-    EXPECT_EQ(state.MatchSettings, settings);
+    EXPECT_EQ(state.Match.Settings, settings);
     const MatchCounters& counters = match.Counters();
     EXPECT_EQ(counters.Generation, 152);
     EXPECT_EQ(counters.HandCells, 35);
@@ -137,15 +137,15 @@ TEST_F(SavedMatchTest, LeavesTheMatchPausedAndShowsItLast) {
 }
 
 TEST_F(SavedMatchTest, LeavesTheOtherLayerTheCurrentLayerAndTheSeedingAlone) {
-    Board& board = state.Board;
+    Board& board = state.Match.Board;
     const std::int32_t current = board.CurLayer();
     board.FillLayer(board.OtherLayer(), CellBlue);
-    state.RedSeeded = false;
+    state.Match.RedSeeded = false;
 
     match.LoadSavedGame(GameWith({{{1, 1}, 2}}));
 
     EXPECT_EQ(board.CurLayer(), current);
-    EXPECT_FALSE(state.RedSeeded);
+    EXPECT_FALSE(state.Match.RedSeeded);
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
             ASSERT_EQ(board.Cell(board.OtherLayer(), column, row), CellBlue);
@@ -166,30 +166,30 @@ TEST_F(SavedMatchTest, ALoadedMatchGoesOnFromTheSavedClocks) {
 }
 
 TEST_F(SavedMatchTest, SavingThenLoadingGivesBackTheMatch) {
-    state.MatchSettings = MatchSettings{500, 12, 9, 3, 2, 40, 1};
-    state.Board.SetCell(state.Board.CurLayer(), 30, 40, CellPending);
-    state.Board.SetCell(state.Board.CurLayer(), 31, 40, CellBlue);
+    state.Match.Settings = MatchSettings{500, 12, 9, 3, 2, 40, 1};
+    state.Match.Board.SetCell(state.Match.Board.CurLayer(), 30, 40, CellPending);
+    state.Match.Board.SetCell(state.Match.Board.CurLayer(), 31, 40, CellBlue);
     LoadPosition(match, SavedCounters{77, 12, 8, 6});
 
     EXPECT_EQ(match.CountersToSave(), (SavedCounters{77, 12, 8, 6}));
     const std::string text =
-        WriteSavedGame(state.Board, state.MatchSettings, match.CountersToSave());
+        WriteSavedGame(state.Match.Board, state.Match.Settings, match.CountersToSave());
     const SavedGameReading reading = ReadSavedGame(text);
     ASSERT_TRUE(std::holds_alternative<SavedGame>(reading));
 
     ProgramState otherState;
-    otherState.RedSeeded = true;
+    otherState.Match.RedSeeded = true;
     FakeView otherView;
     Match other(otherState, random, otherView);
     other.LoadSavedGame(std::get<SavedGame>(reading));
 
-    EXPECT_EQ(otherState.MatchSettings, state.MatchSettings);
+    EXPECT_EQ(otherState.Match.Settings, state.Match.Settings);
     EXPECT_EQ(other.CountersToSave(), match.CountersToSave());
     EXPECT_EQ(other.Counters().BlueCount, 1);
     EXPECT_EQ(other.Counters().RedCount, 4);
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            ASSERT_EQ(otherState.Board.Cell(otherState.Board.CurLayer(), column, row),
+            ASSERT_EQ(otherState.Match.Board.Cell(otherState.Match.Board.CurLayer(), column, row),
                       At(column, row))
                 << column << "," << row;
         }

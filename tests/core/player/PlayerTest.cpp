@@ -17,22 +17,23 @@ namespace kelvoran {
 namespace {
 
 // A position of default settings on a board made up cell by cell, the counters at the start
-// of a match but for the hand cells.
-MatchPosition PositionOf(std::initializer_list<std::pair<Place, CellCode>> cells,
-                         std::int64_t handCells) {
-    MatchPosition position;
+// of a match but for the hand cells, its first sprinkle done.
+MatchState PositionOf(std::initializer_list<std::pair<Place, CellCode>> cells,
+                      std::int64_t handCells) {
+    MatchState position;
     position.Settings = DefaultSettings;
-    position.Rules().ResetCounters();
+    position.RedSeeded = true;
+    ResetCounters(position);
     Board& board = position.Board;
     for (const auto& [place, code] : cells) {
         board.SetCell(board.CurLayer(), place.Column, place.Row, code);
     }
-    position.Rules().CountCells();
+    CountCells(position);
     position.Counters.HandCells = handCells;
     return position;
 }
 
-void Fill(MatchPosition& position, std::int32_t left, std::int32_t top, std::int32_t width,
+void Fill(MatchState& position, std::int32_t left, std::int32_t top, std::int32_t width,
           std::int32_t height, CellCode code) {
     Board& board = position.Board;
     for (std::int32_t row = top; row < top + height; ++row) {
@@ -45,8 +46,8 @@ void Fill(MatchPosition& position, std::int32_t left, std::int32_t top, std::int
 // Boards on which each placement rule decides something. Red sits at the joined edges, so
 // that its guard reaches across them; blue and pending cells lie on the ground where cells
 // could otherwise go, two places from red, where the rollout player looks first.
-std::vector<std::pair<const char*, MatchPosition>> ScriptedBoards(std::int64_t handCells) {
-    std::vector<std::pair<const char*, MatchPosition>> boards;
+std::vector<std::pair<const char*, MatchState>> ScriptedBoards(std::int64_t handCells) {
+    std::vector<std::pair<const char*, MatchState>> boards;
     // A red block across the corner; a blue line and pending cells on the ring two places
     // from it, across the edges too.
     boards.emplace_back("red across the corner", PositionOf({{{0, 0}, CellRed},
@@ -63,54 +64,78 @@ std::vector<std::pair<const char*, MatchPosition>> ScriptedBoards(std::int64_t h
                                                             handCells));
     // The whole board blue but a window across the left and right edges, in which a red
     // cell, pending cells and a few free places lie: the free ones are all there is.
-    MatchPosition window = PositionOf({}, handCells);
+    MatchState window = PositionOf({}, handCells);
     Fill(window, 0, 0, 50, 50, CellBlue);
     Fill(window, 46, 20, 6, 5, CellEmpty);
     Fill(window, 0, 22, 1, 1, CellRed);
     Fill(window, 46, 21, 1, 3, CellPending);
-    window.Rules().CountCells();
+    CountCells(window);
     boards.emplace_back("a window across the edges", window);
     // A real first generation of the default settings.
     ProgramState state;
-    state.MatchSettings = DefaultSettings;
+    state.Match.Settings = DefaultSettings;
     SeededRandom random(11);
     UnseenView view;
     Match match(state, random, view);
     match.NewMatch();
-    MatchPosition first = match.Snapshot();
+    MatchState first = match.Snapshot();
     first.Counters.HandCells = handCells;
     boards.emplace_back("a first generation", first);
     return boards;
 }
 
+PlayerKind Named(std::string_view name) {
+    const std::optional<PlayerKind> kind = PlayerNamed(name);
+    EXPECT_TRUE(kind) << name;
+    return kind.value_or(PlayerKind::None);
+}
+
 // Each press of a decision, made in order, places a cell: none is refused, none takes a
 // pending cell back, and no more are made than there are hand cells.
-void ExpectEveryPressPlaces(const MatchPosition& position, const std::vector<Place>& presses,
+void ExpectEveryPressPlaces(const MatchState& position, const std::vector<Place>& presses,
                             const std::string& what) {
-    MatchPosition pressed = position;
+    MatchState pressed = position;
     EXPECT_LE(static_cast<std::int64_t>(presses.size()), position.Counters.HandCells) << what;
     for (const Place& place : presses) {
         ASSERT_TRUE(place.Column >= 0 && place.Column < Board::BoardWidth && place.Row >= 0 &&
                     place.Row < Board::BoardHeight)
             << what;
-        EXPECT_EQ(pressed.Press(place), PressEffect::Placed)
+        EXPECT_EQ(PressPlace(pressed, place), PressEffect::Placed)
             << what << " at " << place.Column << "," << place.Row;
+    }
+}
+
+// The registry: each player found by its name, as the command line names it, nobody first.
+TEST(PlayerTest, EveryPlayerIsFoundByItsNameAndNobodyComesFirst) {
+    const auto players = PlayerTypes();
+    ASSERT_FALSE(players.empty());
+    EXPECT_EQ(TypeOf(PlayerKind::None).Name, "none");
+    for (std::size_t row = 0; row < players.size(); ++row) {
+        const PlayerType& type = players[row];
+        ASSERT_EQ(PlayerNamed(type.Name), PlayerKind{row}) << type.Name;
+        EXPECT_EQ(&TypeOf(PlayerKind{row}), &type);
+        EXPECT_FALSE(type.Help.empty() || type.Manual.empty()) << type.Name;
+        EXPECT_EQ(type.Name.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos)
+            << type.Name;
+        EXPECT_NE(MakePlayer(PlayerKind{row}, 1), nullptr);
+    }
+    for (const char* name : {"", "Rollout", "rollout ", "best"}) {
+        EXPECT_EQ(PlayerNamed(name), std::nullopt) << name;
     }
 }
 
 TEST(PlayerTest, EveryPressOfEveryPlayerPlacesACellByTheRules) {
     for (const std::int64_t stock : {0, 1, 2, 3, 5, 40}) {
         for (const auto& [name, position] : ScriptedBoards(stock)) {
-            for (const PlayerKind kind :
-                 {PlayerKind::None, PlayerKind::Random, PlayerKind::Rollout}) {
+            for (const PlayerType& type : PlayerTypes()) {
                 const std::string what = std::string(name) + ", stock " + std::to_string(stock) +
-                                         ", player " + std::to_string(static_cast<int>(kind));
-                const std::vector<Place> presses = MakePlayer(kind, 7)->Decide(position);
+                                         ", player " + std::string(type.Name);
+                const std::vector<Place> presses = type.Make(7)->Decide(position);
                 ExpectEveryPressPlaces(position, presses, what);
-                if (kind == PlayerKind::None || stock == 0) {
+                if (type.Name == "none" || stock == 0) {
                     EXPECT_TRUE(presses.empty()) << what;
                 }
-                if (kind == PlayerKind::Rollout) {
+                if (type.Name == "rollout") {
                     // One shape of three at a time, or nothing.
                     EXPECT_TRUE(presses.empty() || presses.size() == 3) << what;
                     if (stock < 3) {
@@ -125,18 +150,18 @@ TEST(PlayerTest, EveryPressOfEveryPlayerPlacesACellByTheRules) {
 TEST(PlayerTest, RandomSpendsEveryHandCellItCanOnDistinctFreePlaces) {
     // The window holds few free places: with more hand cells than that, every one is taken.
     const auto boards = ScriptedBoards(40);
-    const MatchPosition& window = boards[1].second;
+    const MatchState& window = boards[1].second;
     std::set<std::pair<std::int32_t, std::int32_t>> free;
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            if (window.EffectOfPress({column, row}) == PressEffect::Placed) {
+            if (EffectOfPress(window, {column, row}) == PressEffect::Placed) {
                 free.insert({column, row});
             }
         }
     }
     ASSERT_GT(free.size(), 5u);
     ASSERT_LT(free.size(), 40u);
-    const std::vector<Place> all = MakePlayer(PlayerKind::Random, 1)->Decide(window);
+    const std::vector<Place> all = MakePlayer(Named("random"), 1)->Decide(window);
     std::set<std::pair<std::int32_t, std::int32_t>> pressed;
     for (const Place& place : all) {
         pressed.insert({place.Column, place.Row});
@@ -144,17 +169,17 @@ TEST(PlayerTest, RandomSpendsEveryHandCellItCanOnDistinctFreePlaces) {
     EXPECT_EQ(pressed, free);
     EXPECT_EQ(all.size(), free.size());
 
-    MatchPosition few = window;
+    MatchState few = window;
     few.Counters.HandCells = 4;
-    EXPECT_EQ(MakePlayer(PlayerKind::Random, 1)->Decide(few).size(), 4u);
+    EXPECT_EQ(MakePlayer(Named("random"), 1)->Decide(few).size(), 4u);
 }
 
 // A decision depends on the player's seed and what it sees, nothing else: not on what it
 // decided before, nor on the layer the board keeps of the generation before.
 TEST(PlayerTest, TheSameSeedGivesTheSameDecisions) {
-    for (const PlayerKind kind : {PlayerKind::Random, PlayerKind::Rollout}) {
+    for (const PlayerKind kind : {Named("random"), Named("rollout")}) {
         const auto boards = ScriptedBoards(30);
-        const MatchPosition& first = boards[2].second;
+        const MatchState& first = boards[2].second;
         const std::vector<Place> fresh = MakePlayer(kind, 99)->Decide(first);
         ASSERT_FALSE(fresh.empty());
 
@@ -164,11 +189,11 @@ TEST(PlayerTest, TheSameSeedGivesTheSameDecisions) {
         EXPECT_EQ(seasoned->Decide(first), fresh);
         EXPECT_EQ(seasoned->Decide(first), fresh);
 
-        MatchPosition otherPast = first;
+        MatchState otherPast = first;
         otherPast.Board.FillLayer(otherPast.Board.OtherLayer(), CellRed);
         EXPECT_EQ(MakePlayer(kind, 99)->Decide(otherPast), fresh);
 
-        MatchPosition moved = first;
+        MatchState moved = first;
         moved.Counters.Generation += 1;
         std::set<std::vector<std::pair<std::int32_t, std::int32_t>>> decisions;
         const auto add = [&](const std::vector<Place>& presses) {
@@ -184,7 +209,7 @@ TEST(PlayerTest, TheSameSeedGivesTheSameDecisions) {
         add(MakePlayer(kind, 99)->Decide(moved));
         // The seeds are told apart by the random player; the rollout player often agrees with
         // itself, so only the random one is held to differing.
-        if (kind == PlayerKind::Random) {
+        if (kind == Named("random")) {
             EXPECT_EQ(decisions.size(), 5u);
         }
     }
@@ -194,13 +219,13 @@ TEST(PlayerTest, TheSameSeedGivesTheSameDecisions) {
 // all free to be placed on, one of them two places from red: found a row at a time, checked
 // here place by place.
 TEST(RolloutPlayerTest, ConsidersEveryShapeOnTheEdgeOfTheFreeGroundAndNothingElse) {
-    std::vector<MatchPosition> positions;
+    std::vector<MatchState> positions;
     for (const auto& board : ScriptedBoards(3)) {
         positions.push_back(board.second);
     }
     std::mt19937 random(5);
     for (int trial = 0; trial < 6; ++trial) {
-        MatchPosition soup = PositionOf({}, 3);
+        MatchState soup = PositionOf({}, 3);
         std::uniform_int_distribution<int> draw(0, 99);
         for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
             for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
@@ -216,7 +241,7 @@ TEST(RolloutPlayerTest, ConsidersEveryShapeOnTheEdgeOfTheFreeGroundAndNothingEls
     }
 
     for (std::size_t p = 0; p < positions.size(); ++p) {
-        const MatchPosition& position = positions[p];
+        const MatchState& position = positions[p];
         const Board& board = position.Board;
         const auto free = [&](Place place) {
             return EffectOfPress(board, 1, place) == PressEffect::Placed;
@@ -265,24 +290,24 @@ TEST(RolloutPlayerTest, WinsWhatNobodyWouldWin) {
     for (const Place& place : Block(24, 24)) {
         cells.push_back({place, CellRed});
     }
-    MatchPosition start = PositionOf({}, 3);
+    MatchState start = PositionOf({}, 3);
     for (const auto& [place, code] : cells) {
         start.Board.SetCell(start.Board.CurLayer(), place.Column, place.Row, code);
     }
     start.Settings = MatchSettings{0, 3, 20, 3, 0, 0, 0};
-    start.Rules().ResetCounters();
-    start.Rules().CountCells();
+    ResetCounters(start);
+    CountCells(start);
 
-    for (const PlayerKind kind : {PlayerKind::None, PlayerKind::Rollout}) {
-        MatchPosition position = start;
+    for (const PlayerKind kind : {PlayerKind::None, Named("rollout")}) {
+        MatchState position = start;
         const std::unique_ptr<Player> player = MakePlayer(kind, 3);
         SeededRandom red(1);
         std::optional<MatchOutcome> end;
         while (!end && position.Counters.Generation < 300) {
             for (const Place& place : player->Decide(position)) {
-                position.Press(place);
+                PressPlace(position, place);
             }
-            end = position.Step(red);
+            end = StepMatch(position, red).End;
         }
         if (kind == PlayerKind::None) {
             EXPECT_EQ(end, std::nullopt);
@@ -300,7 +325,7 @@ TEST(PlayerTest, BulkPlayWithAPlayerDoesNotDependOnTheThreads) {
     request.Matches = 6;
     request.Generations = 600;
     request.Seed = 4;
-    for (const PlayerKind kind : {PlayerKind::Random, PlayerKind::Rollout}) {
+    for (const PlayerKind kind : {Named("random"), Named("rollout")}) {
         request.Player = kind;
         request.Jobs = 1;
         const BulkPlayResult alone = BulkPlay(request);
@@ -308,7 +333,7 @@ TEST(PlayerTest, BulkPlayWithAPlayerDoesNotDependOnTheThreads) {
         const BulkPlayResult together = BulkPlay(request);
         EXPECT_TRUE(alone.Matches == together.Matches);
         EXPECT_TRUE(alone.Matches[2] == PlayOneMatch(request.Settings, 600, MatchSeed(4, 2), kind));
-        if (kind == PlayerKind::Rollout) {
+        if (kind == Named("rollout")) {
             EXPECT_EQ(alone.RedDiedOut, 6);
         } else {
             EXPECT_EQ(alone.RedDiedOut, 0);

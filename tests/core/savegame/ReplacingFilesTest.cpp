@@ -48,15 +48,6 @@ mode_t PermissionsOf(const fs::path& path) {
     return LinkStatus(path).st_mode & 07777;
 }
 
-// The names a folder holds, as TestFolder::Names() does for the test's own folder.
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // Whether a name is whole UTF-8: no character cut short at its end or in its middle.
 bool WholeUtf8(const std::string& name) {
     std::size_t i = 0;
@@ -208,7 +199,7 @@ TEST_F(ReplacingFilesTest, ALinkIsFollowedToItsFileWhichIsReplacedWhileTheLinkSt
         if (link.ThroughASecondLink) {
             EXPECT_TRUE(fs::is_symlink(folder / "second"));
         }
-        EXPECT_EQ(NamesIn(saves), std::set<std::string>{"real.dat"});
+        EXPECT_EQ(TestFolder::NamesIn(saves), std::set<std::string>{"real.dat"});
         ExpectNewFilesIn(saves);
     }
 }
@@ -221,7 +212,7 @@ TEST_F(ReplacingFilesTest, ALinkThatLeadsNowhereGetsItsFileMadeAndStaysALink) {
 
     EXPECT_EQ(TestFolder::Content(folder / "saves" / "new.dat"), New);
     EXPECT_EQ(fs::read_symlink(folder / "game.dat"), "saves/new.dat");
-    EXPECT_EQ(NamesIn(folder / "saves"), std::set<std::string>{"new.dat"});
+    EXPECT_EQ(TestFolder::NamesIn(folder / "saves"), std::set<std::string>{"new.dat"});
     ExpectNewFilesIn(folder / "saves");
 }
 
@@ -313,34 +304,30 @@ TEST_F(ReplacingFilesTest, TheSuperuserKeepsTheOldOwnerAndGroup) {
     EXPECT_EQ(TestFolder::Content(path), New);
 }
 
-TEST_F(ReplacingFilesTest, WhereTheGroupCannotBeKeptItGetsNoMoreThanEveryoneElse) {
-    const struct {
-        mode_t Old;
-        bool GroupKept;
-        mode_t New;
-    } cases[] = {
-        {0664, true, 0664},  {0600, false, 0600}, {0640, false, 0600}, {0660, false, 0600},
-        {0664, false, 0644}, {0666, false, 0666}, {0674, false, 0644}, {0646, false, 0646},
-    };
+TEST_F(ReplacingFilesTest, WhereTheOwnerOrGroupCannotBeKeptTheOldFileIsWrittenInPlace) {
     const fs::path path = folder / "game.dat";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Old << (c.GroupKept ? " group kept" : ""));
+    for (const mode_t mode : {0600, 0640, 0660, 0664, 0666, 0674, 0646}) {
+        SCOPED_TRACE(mode);
         fs::remove(path);
         TestFolder::Put(path, Old);
-        ASSERT_EQ(::chmod(path.c_str(), c.Old), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
         const struct stat old = LinkStatus(path);
         files = FailingFiles{};
-        // Neither the superuser nor the file's owner, but maybe in its group.
+        // Neither the superuser nor the file's owner, or not in its group.
         files.ownerError = EPERM;
-        files.groupError = c.GroupKept ? 0 : EPERM;
 
         EXPECT_EQ(WriteWholeFile(path, New, files), std::nullopt);
 
-        EXPECT_EQ(PermissionsOf(path), c.New);
+        const struct stat now = LinkStatus(path);
+        EXPECT_EQ(now.st_ino, old.st_ino);
+        EXPECT_EQ(now.st_uid, old.st_uid);
+        EXPECT_EQ(now.st_gid, old.st_gid);
+        EXPECT_EQ(now.st_mode & 07777, mode);
         EXPECT_EQ(TestFolder::Content(path), New);
-        const std::vector<std::pair<std::uint32_t, std::uint32_t>> asked{{old.st_uid, old.st_gid},
-                                                                         {KeepOwner, old.st_gid}};
+        const std::vector<std::pair<std::uint32_t, std::uint32_t>> asked{{old.st_uid, old.st_gid}};
         EXPECT_EQ(files.owners, asked);
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"game.dat"});
+        ExpectNewFilesIn(folder.Path());
     }
 }
 

@@ -34,9 +34,12 @@ public:
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
     // The names of the files in the folder.
-    std::set<std::string> Names() const {
+    std::set<std::string> Names() const { return NamesIn(path_); }
+
+    // The names of the files in any folder.
+    static std::set<std::string> NamesIn(const std::filesystem::path& folder) {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             names.insert(entry.path().filename().string());
         }
         return names;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string_view>
 #include <utility>
 
 namespace kelvoran {
@@ -50,6 +52,23 @@ TEST(MatchSettingsTest, FieldTableFollowsTheRecordOrderWithTheScreensRanges) {
         EXPECT_EQ(field.Highest, expected[i].highest) << i;
         EXPECT_EQ(&FieldOf(field.Input), &field) << i;
     }
+}
+
+// kelvoran-cli's columns: a name for messages and JSON and letters for --settings, each a
+// field's own, and words for the help's list, which starts with the first field.
+TEST(MatchSettingsTest, EveryFieldHasItsOwnNameAndLettersOnTheCommandLine) {
+    std::set<std::string_view> names;
+    std::set<std::string_view> letters;
+    for (const SettingsField& field : SettingsFieldTable) {
+        EXPECT_TRUE(names.insert(field.CliName).second) << field.CliName;
+        EXPECT_TRUE(letters.insert(field.CliLetters).second) << field.CliLetters;
+        ASSERT_FALSE(field.CliName.empty());
+        EXPECT_TRUE(field.CliName.front() >= 'A' && field.CliName.front() <= 'Z') << field.CliName;
+        EXPECT_EQ(field.CliLetters.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                  std::string_view::npos)
+            << field.CliLetters;
+    }
+    EXPECT_FALSE(SettingsFieldTable.front().CliHelp.empty());
 }
 
 TEST(MatchSettingsTest, NearestLevelKeepsValidLevelsAndClampsTheRest) {

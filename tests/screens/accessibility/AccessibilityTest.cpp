@@ -128,7 +128,7 @@ const Named SettingsDescriptions[] = {
     {"cboRyoured", "", ""},
 };
 
-constexpr InterfaceLanguage Languages[] = {InterfaceLanguage::Japanese, InterfaceLanguage::English};
+const InterfaceLanguage Languages[] = {InterfaceLanguage::Japanese, InterfaceLanguage::English};
 
 QString Expected(const Named& named, InterfaceLanguage language) {
     return QString::fromUtf8(language == InterfaceLanguage::Japanese ? named.Japanese
@@ -138,7 +138,7 @@ QString Expected(const Named& named, InterfaceLanguage language) {
 using AccessibilityTest = GameScreenFixture;
 
 TEST_F(AccessibilityTest, EveryControlOfTheGameScreenIsNamedInTheInterfaceLanguage) {
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         SCOPED_TRACE(language == InterfaceLanguage::Japanese ? "Japanese" : "English");
         const Translations translations(language);
         Open(DefaultSettings);
@@ -165,7 +165,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheGameScreenIsNamedInTheInterfaceLangua
 }
 
 TEST_F(AccessibilityTest, TheSpeedBarIsReadAsSpeedWithItsValue) {
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         const Translations translations(language);
         Open();
         auto* bar = Find<QScrollBar>("hsbHayasa");
@@ -210,7 +210,7 @@ protected:
 };
 
 TEST_F(SettingsAccessibilityTest, EveryControlIsNamedAndEveryInputToldItsRange) {
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         SCOPED_TRACE(language == InterfaceLanguage::Japanese ? "Japanese" : "English");
         const Translations translations(language);
         Open();

@@ -120,8 +120,8 @@ TEST_F(CompanionWindowsTest, F1ShowsTheHelpWithEveryKey) {
     }
 }
 
-TEST_F(CompanionWindowsTest, ChartHasAxisTitlesAndALegendOfItsLinesInThePlot) {
-    for (const InterfaceLanguage language :
+TEST_F(CompanionWindowsTest, ChartHasAxisTitlesAndALegendOfItsLinesAboveThePlot) {
+    for (const InterfaceLanguage& language :
          {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
         const Translations translations(language);
         Open(MatchSettings{5, 0, 0, 0, 0, 0, 0});
@@ -132,7 +132,9 @@ TEST_F(CompanionWindowsTest, ChartHasAxisTitlesAndALegendOfItsLinesInThePlot) {
         const QRect plot = chart.PlotArea();
         const QRect legend = chart.LegendArea();
         ASSERT_FALSE(legend.isEmpty());
-        EXPECT_TRUE(plot.contains(legend));
+        // No curve runs under the legend: it stands in the band above the plot.
+        EXPECT_FALSE(plot.intersects(legend));
+        EXPECT_TRUE(chart.rect().contains(legend));
         const QImage inLegend = shown.copy(legend);
         EXPECT_TRUE(HasColour(inLegend, QColor(0, 0, 254)));
         EXPECT_TRUE(HasColour(inLegend, QColor(254, 0, 0)));
@@ -149,6 +151,32 @@ TEST_F(CompanionWindowsTest, ChartHasAxisTitlesAndALegendOfItsLinesInThePlot) {
                 }
             }
             EXPECT_TRUE(drawn);
+        }
+        screen.reset();
+    }
+}
+
+// However narrow or wide the chart is made, its legend keeps out of the plot and within the
+// window, in as many rows as it needs, and clear of the count axis's title.
+TEST_F(CompanionWindowsTest, ChartLegendKeepsOutOfThePlotAtEveryWidth) {
+    for (const InterfaceLanguage& language :
+         {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
+        SCOPED_TRACE(language.Code);
+        const Translations translations(language);
+        Open(MatchSettings{5, 0, 0, 0, 0, 0, 0});
+        Activate();
+        QTest::keyClick(screen.get(), Qt::Key_G, Qt::ControlModifier);
+        ChartWindow& chart = *screen->Chart();
+        for (const int width : {240, 300, 480, 900}) {
+            SCOPED_TRACE(width);
+            chart.resize(width, 300);
+            chart.grab();
+            const QRect plot = chart.PlotArea();
+            const QRect legend = chart.LegendArea();
+            ASSERT_FALSE(legend.isEmpty());
+            EXPECT_FALSE(plot.intersects(legend));
+            EXPECT_TRUE(chart.rect().contains(legend));
+            EXPECT_GT(plot.height(), 100);
         }
         screen.reset();
     }
@@ -178,7 +206,7 @@ std::vector<std::pair<QString, QString>> KeyRows(const HelpWindow& help) {
 }
 
 TEST_F(CompanionWindowsTest, HelpListsEveryKeyOfBothScreensInATableInBothLanguages) {
-    for (const InterfaceLanguage language :
+    for (const InterfaceLanguage& language :
          {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
         SCOPED_TRACE(language == InterfaceLanguage::Japanese ? "Japanese" : "English");
         const Translations translations(language);

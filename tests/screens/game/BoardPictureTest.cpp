@@ -193,7 +193,7 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
     QCoreApplication::processEvents();
     screen->BoardPicture().installEventFilter(&area);
     PixelImage before(500, 500);
-    ComposeBoard(before, state.Board.Bits(state.Board.CurLayer()), tiles);
+    ComposeBoard(before, state.Match.Board.Bits(state.Match.Board.CurLayer()), tiles);
     std::mt19937 random(9);
     for (int i = 0; i < 40; ++i) {
         area.painted = QRegion();
@@ -206,7 +206,7 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
         QCoreApplication::processEvents();
 
         PixelImage after(500, 500);
-        ComposeBoard(after, state.Board.Bits(state.Board.CurLayer()), tiles);
+        ComposeBoard(after, state.Match.Board.Bits(state.Match.Board.CurLayer()), tiles);
         ASSERT_EQ(PixelsOf(screen->BoardPicture().Image().copy(0, 0, 500, 500)), after)
             << "after " << i;
         for (int row = 0; row < 50; ++row) {

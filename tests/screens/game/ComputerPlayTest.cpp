@@ -22,7 +22,7 @@ namespace {
 class FixedPlayer : public Player {
 public:
     explicit FixedPlayer(std::vector<Place> presses) : presses_(std::move(presses)) {}
-    std::vector<Place> Decide(const MatchPosition&) override {
+    std::vector<Place> Decide(const MatchState&) override {
         ++Decisions;
         return presses_;
     }
@@ -35,11 +35,11 @@ private:
 // Takes the first free place of the board, in reading order, whenever it has a hand cell.
 class FirstFreePlayer : public Player {
 public:
-    std::vector<Place> Decide(const MatchPosition& position) override {
+    std::vector<Place> Decide(const MatchState& position) override {
         if (position.Counters.HandCells > 0) {
             for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
                 for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-                    if (position.EffectOfPress({column, row}) == PressEffect::Placed) {
+                    if (EffectOfPress(position, {column, row}) == PressEffect::Placed) {
                         return {{column, row}};
                     }
                 }
@@ -52,7 +52,7 @@ public:
 // Thinks until it is let go, then says one press.
 class SlowPlayer : public Player {
 public:
-    std::vector<Place> Decide(const MatchPosition&) override {
+    std::vector<Place> Decide(const MatchState&) override {
         std::unique_lock lock(mutex_);
         ++Started;
         released_.wait(lock, [this] { return free_; });
@@ -138,14 +138,14 @@ TEST_F(ComputerPlayTest, CtrlHMarksThePlacesOverTheBoardWithoutTouchingItsPixels
     const std::vector<Place> hint{{30, 30}, {31, 30}, {0, 49}};
     Use(std::make_unique<FixedPlayer>(hint));
     const QImage image = screen->BoardPicture().Image();
-    const Board board = state.Board;
+    const Board board = state.Match.Board;
     const QImage shown = ShownBoard();
 
     PressKey(Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
 
     EXPECT_EQ(screen->BoardPicture().Image(), image);
-    EXPECT_EQ(state.Board, board);
+    EXPECT_EQ(state.Match.Board, board);
     EXPECT_EQ(CurrentMatch().Counters().HandCells, 30);
     EXPECT_EQ(Marks().Places(), hint);
     const QImage marked = ShownBoard();
@@ -182,14 +182,14 @@ TEST_F(ComputerPlayTest, MarksGoAtAPressEvenARefusedOneAndLetThePressThrough) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
     Click({30, 30});
     EXPECT_FALSE(Marks().isVisible());
-    EXPECT_EQ(state.Board.Cell(state.Board.CurLayer(), 30, 30), CellPending);
+    EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 30, 30), CellPending);
 
     // The red block at (10, 10) refuses a press beside it.
     PressKey(Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
-    const Board board = state.Board;
+    const Board board = state.Match.Board;
     Click({9, 9});
-    EXPECT_EQ(state.Board, board);
+    EXPECT_EQ(state.Match.Board, board);
     EXPECT_FALSE(Marks().isVisible());
 }
 
@@ -200,14 +200,14 @@ TEST_F(ComputerPlayTest, MarksGoAtAPressFromTheKeyboardARefusedOneToo) {
     Activate();
     Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}}));
     const Place start = BoardCursor::Start;
-    state.Board.SetCell(state.Board.CurLayer(), start.Column, start.Row, CellBlue);
+    state.Match.Board.SetCell(state.Match.Board.CurLayer(), start.Column, start.Row, CellBlue);
     PressKey(Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
-    const Board board = state.Board;
+    const Board board = state.Match.Board;
     QTest::keyClick(&screen->BoardPicture(), Qt::Key_Right); // shows the cursor where it starts
     ASSERT_TRUE(Marks().isVisible());
     QTest::keyClick(&screen->BoardPicture(), Qt::Key_Space); // presses the blue cell there
-    EXPECT_EQ(state.Board, board);
+    EXPECT_EQ(state.Match.Board, board);
     EXPECT_FALSE(Marks().isVisible());
 }
 
@@ -226,13 +226,13 @@ TEST_F(ComputerPlayTest, MarksGoAfterAMoment) {
 TEST_F(ComputerPlayTest, TheHintIsWhatTheGamesPlayerWouldPress) {
     Open(WithHandCells);
     Activate();
-    const MatchPosition position = CurrentMatch().Snapshot();
+    const MatchState position = CurrentMatch().Snapshot();
     PressKey(Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 10000));
-    EXPECT_EQ(Marks().Places(), MakePlayer(PlayerKind::Rollout, 1)->Decide(position));
-    MatchPosition pressed = position;
+    EXPECT_EQ(Marks().Places(), MakePlayer(PlayerNamed("rollout").value(), 1)->Decide(position));
+    MatchState pressed = position;
     for (const Place& place : Marks().Places()) {
-        EXPECT_EQ(pressed.Press(place), PressEffect::Placed);
+        EXPECT_EQ(PressPlace(pressed, place), PressEffect::Placed);
     }
 }
 

@@ -53,7 +53,7 @@ protected:
     }
 
     CellCode At(std::int32_t column, std::int32_t row) {
-        return state.Board.Cell(state.Board.CurLayer(), column, row);
+        return state.Match.Board.Cell(state.Match.Board.CurLayer(), column, row);
     }
 };
 
@@ -128,9 +128,9 @@ TEST_F(GameScreenCommandsTest, HiddenGroupsKeepTheirCaptions) {
     EXPECT_EQ(Caption("lblJikanred2"), "/ 50000");
     EXPECT_EQ(Caption("lblRyoured"), "（LV 1）");
 
-    state.MatchSettings = DefaultSettings;
+    state.Match.Settings = DefaultSettings;
     Click("cmdRetry");
-    state.MatchSettings = MatchSettings{};
+    state.Match.Settings = MatchSettings{};
     Click("cmdRetry");
     EXPECT_FALSE(Find<QLabel>("lblRyoubrue")->isVisible());
     EXPECT_EQ(Caption("lblSeigen"), "/ 1000");
@@ -145,7 +145,7 @@ TEST_F(GameScreenCommandsTest, ReinforcementLevelIsShownOneUpAndClampedToTheTabl
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, "(LV 1)"}, {6, "(LV 7)"}, {-3, "(LV 1)"}, {9, "(LV 7)"}, {INT32_MAX, "(LV 7)"}};
     for (const auto& [level, caption] : cases) {
-        state.MatchSettings = MatchSettings{0, 0, 0, 0, 0, 1, level};
+        state.Match.Settings = MatchSettings{0, 0, 0, 0, 0, 1, level};
         random.Sprinkles.push_back(Block(10, 10));
         Click("cmdRetry");
         EXPECT_EQ(Caption("lblRyoured"), caption) << level;
@@ -311,7 +311,7 @@ TEST_F(GameScreenCommandsTest, WonMatchShowsTheClearBoxThenANewPausedMatch) {
 
 TEST_F(GameScreenCommandsTest, BoardFilledWithRedShowsTheGameOverBox) {
     Open(MatchSettings{1, 0, 0, 0, 0, 0, 0});
-    state.Board.FillLayer(state.Board.CurLayer(), CellRed);
+    state.Match.Board.FillLayer(state.Match.Board.CurLayer(), CellRed);
     LoadPosition(CurrentMatch(), SavedCounters{5, 0, 0, 0});
     QString redAtBox;
     messages.WhileShown = [&] { redAtBox = Caption("lblSeibutured"); };

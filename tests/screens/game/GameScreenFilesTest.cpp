@@ -71,7 +71,7 @@ protected:
     bool Running() { return Find<QTimer>("tmrSokudo")->isActive(); }
     void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
     CellCode At(std::int32_t column, std::int32_t row) {
-        return state.Board.Cell(state.Board.CurLayer(), column, row);
+        return state.Match.Board.Cell(state.Match.Board.CurLayer(), column, row);
     }
     QImage PlaceImage(std::int32_t column, std::int32_t row) {
         return screen->BoardPicture().Image().copy(column * 10, row * 10, 10, 10);
@@ -79,7 +79,7 @@ protected:
 
     Snapshot Take() {
         Snapshot snapshot{
-            state.Board, state.MatchSettings, screen->BoardPicture().Image().copy(), {}};
+            state.Match.Board, state.Match.Settings, screen->BoardPicture().Image().copy(), {}};
         for (const QLabel* label : screen->findChildren<QLabel*>()) {
             snapshot.Labels.emplace_back(label->objectName() + "=" + label->text(),
                                          label->isVisible());
@@ -155,7 +155,7 @@ TEST_F(GameScreenFilesTest, SaveWritesTheMatchOverTheWholeOfAnOldFile) {
     Choose("cmdSave", "match.dat");
 
     EXPECT_EQ(TestFolder::Content(path),
-              WriteSavedGame(state.Board, DefaultSettings, SavedCounters{152, 35, 52, 152}));
+              WriteSavedGame(state.Match.Board, DefaultSettings, SavedCounters{152, 35, 52, 152}));
     EXPECT_EQ(state.DataFileName, path.string());
     EXPECT_FALSE(Running());
     EXPECT_TRUE(Take() == before);
@@ -246,7 +246,7 @@ TEST_F(GameScreenFilesTest, ASaveTheSystemTakesAFewBytesAtATimeIsWrittenWhole) {
     Choose("cmdSave", "game.dat");
 
     EXPECT_EQ(TestFolder::Content(path),
-              WriteSavedGame(state.Board, DefaultSettings, CurrentMatch().CountersToSave()));
+              WriteSavedGame(state.Match.Board, DefaultSettings, CurrentMatch().CountersToSave()));
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(failing.opened, failing.closed);
 }
@@ -293,7 +293,7 @@ TEST_F(GameScreenFilesTest, ASaveThroughALinkReplacesTheFileItLeadsToAndKeepsIts
 
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(TestFolder::Content(real),
-              WriteSavedGame(state.Board, DefaultSettings, CurrentMatch().CountersToSave()));
+              WriteSavedGame(state.Match.Board, DefaultSettings, CurrentMatch().CountersToSave()));
     EXPECT_EQ(std::filesystem::read_symlink(folder / "game.dat"), "saves/real.dat");
     EXPECT_EQ(std::filesystem::status(real).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -326,7 +326,7 @@ TEST_F(GameScreenFilesTest, ASaveOntoSomethingThatIsNoFileLeavesItAndSaysWhatItI
 
 TEST_F(GameScreenFilesTest, LoadShowsTheSavedBoardAndCountersAndStaysPaused) {
     // On the screen: the red block at (10, 10), a blue cell at (30, 30) and its tile.
-    state.Board.SetCell(state.Board.CurLayer(), 30, 30, CellBlue);
+    state.Match.Board.SetCell(state.Match.Board.CurLayer(), 30, 30, CellBlue);
     screen->PutTile(screen->BoardPicture(), 30, 30, TileBlue);
     std::vector<std::string> rows(50, Row({}));
     rows[1] = Row({{6, '1'}, {7, '1'}, {23, '3'}, {44, '2'}, {45, '2'}});
@@ -385,7 +385,7 @@ TEST_F(GameScreenFilesTest, LoadedSettingsShowInTheirLabelsAtOnce) {
         TestFolder::Put(folder / "game.dat", SaveText({}, loaded.Numbers));
         Choose("cmdLoad", "game.dat");
 
-        EXPECT_EQ(state.MatchSettings, loaded.Settings);
+        EXPECT_EQ(state.Match.Settings, loaded.Settings);
         for (const char* label :
              {"lblSeigen", "lblJikanbrue", "lblJikanbrue2", "lblJikanbrue3", "lblJikanbrue4",
               "lblRyoubrue", "lblJikanred", "lblJikanred2", "lblJikanred3", "lblRyoured"}) {
@@ -494,24 +494,24 @@ TEST_F(GameScreenFilesTest, AFileThatFailsOnlyToCloseAfterItWasReadLoads) {
 
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(At(5, 0), CellBlue);
-    EXPECT_EQ(state.MatchSettings, (MatchSettings{700, 12, 40, 9, 3, 25, 6}));
+    EXPECT_EQ(state.Match.Settings, (MatchSettings{700, 12, 40, 9, 3, 25, 6}));
     EXPECT_EQ(CurrentMatch().CountersToSave(), (SavedCounters{1, 2, 3, 4}));
     EXPECT_EQ(failing.opened, failing.closed);
 }
 
 TEST_F(GameScreenFilesTest, WhatIsSavedLoadsBackAsItWas) {
     Put({{{6, 1}, CellBlue}, {{23, 1}, CellPending}, {{10, 10}, CellRed}, {{49, 49}, CellRed}});
-    state.MatchSettings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
+    state.Match.Settings = MatchSettings{800, 20, 60, 3, 2, 90, 4};
     LoadPosition(CurrentMatch(), SavedCounters{61, 17, 1, 61});
     Choose("cmdSave", "round.dat");
-    const Board saved = state.Board;
+    const Board saved = state.Match.Board;
 
-    state.Board.Clear();
-    state.MatchSettings = MatchSettings{};
+    state.Match.Board.Clear();
+    state.Match.Settings = MatchSettings{};
     CurrentMatch().NewMatch();
     Choose("cmdLoad", "round.dat");
 
-    EXPECT_EQ(state.MatchSettings, (MatchSettings{800, 20, 60, 3, 2, 90, 4}));
+    EXPECT_EQ(state.Match.Settings, (MatchSettings{800, 20, 60, 3, 2, 90, 4}));
     EXPECT_EQ(CurrentMatch().CountersToSave(), (SavedCounters{61, 17, 1, 61}));
     for (std::int32_t row = 0; row < 50; ++row) {
         for (std::int32_t column = 0; column < 50; ++column) {

@@ -38,7 +38,7 @@ protected:
     void PutAll(const std::vector<std::pair<Place, CellCode>>& cells) {
         Put({});
         for (const auto& [place, code] : cells) {
-            state.Board.SetCell(state.Board.CurLayer(), place.Column, place.Row, code);
+            state.Match.Board.SetCell(state.Match.Board.CurLayer(), place.Column, place.Row, code);
         }
     }
 
@@ -47,7 +47,7 @@ protected:
     bool Running() { return Find<QTimer>("tmrSokudo")->isActive(); }
     QString Stock() { return Find<QLabel>("lblShokibrue")->text(); }
     CellCode At(Place place) {
-        return state.Board.Cell(state.Board.CurLayer(), place.Column, place.Row);
+        return state.Match.Board.Cell(state.Match.Board.CurLayer(), place.Column, place.Row);
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {

@@ -25,7 +25,7 @@
 namespace kelvoran {
 namespace {
 
-constexpr InterfaceLanguage Languages[] = {InterfaceLanguage::Japanese, InterfaceLanguage::English};
+const InterfaceLanguage Languages[] = {InterfaceLanguage::Japanese, InterfaceLanguage::English};
 
 std::string NameOf(InterfaceLanguage language) {
     return language == InterfaceLanguage::Japanese ? "Japanese" : "English";
@@ -192,7 +192,7 @@ protected:
 };
 
 TEST_F(BothLanguagesTest, EveryCaptionFitsItsControlInBothLanguages) {
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         SCOPED_TRACE(NameOf(language));
         const Translations translations(language);
         Open(DefaultSettings);
@@ -225,7 +225,7 @@ TEST_F(BothLanguagesTest, TheEndOfAMatchAndAFailedLoadAreToldInEnglish) {
     random.Sprinkles.push_back(Block(40, 40));
     CurrentMatch().StepGeneration();
     // Past the time limit a full board of red stays red.
-    state.Board.FillLayer(state.Board.CurLayer(), CellRed);
+    state.Match.Board.FillLayer(state.Match.Board.CurLayer(), CellRed);
     LoadPosition(CurrentMatch(), SavedCounters{DefaultSettings.TimeLimit + 5, 0, 0, 0});
     CurrentMatch().StepGeneration();
     TestFolder folder;
@@ -250,7 +250,7 @@ TEST_F(BothLanguagesTest, TheEndOfAMatchAndAFailedLoadAreToldInEnglish) {
 TEST_F(BothLanguagesTest, ASavedGameIsTheSameInEitherLanguage) {
     TestFolder folder;
     std::vector<std::string> saved;
-    for (const InterfaceLanguage language : Languages) {
+    for (const InterfaceLanguage& language : Languages) {
         SCOPED_TRACE(NameOf(language));
         const Translations translations(language);
         Open(DefaultSettings);
@@ -260,8 +260,8 @@ TEST_F(BothLanguagesTest, ASavedGameIsTheSameInEitherLanguage) {
         files.Answers.push_back(QString::fromStdString(path.string()));
         QTest::mouseClick(Find<QPushButton>("cmdSave"), Qt::LeftButton);
         saved.push_back(TestFolder::Content(path));
-        EXPECT_EQ(saved.back(),
-                  WriteSavedGame(state.Board, DefaultSettings, SavedCounters{152, 35, 52, 152}));
+        EXPECT_EQ(saved.back(), WriteSavedGame(state.Match.Board, DefaultSettings,
+                                               SavedCounters{152, 35, 52, 152}));
         Close();
     }
     EXPECT_EQ(saved[0], saved[1]);

@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvoran {
 namespace {
 
-constexpr InterfaceLanguage Japanese = InterfaceLanguage::Japanese;
-constexpr InterfaceLanguage English = InterfaceLanguage::English;
+const InterfaceLanguage Japanese = InterfaceLanguage::Japanese;
+const InterfaceLanguage English = InterfaceLanguage::English;
+
+// The game as it is built: English is its one translation.
+const std::vector<std::string> EnglishOnly{"en"};
 
 struct Case {
     const char* Language;
@@ -69,7 +73,31 @@ TEST(InterfaceLanguageTest, FollowsTheUsersFirstLanguageAndTheCLocale) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string("LANGUAGE=") + c.Language + " LC_ALL=" + c.All +
                      " LC_MESSAGES=" + c.Messages + " LANG=" + c.Lang);
-        EXPECT_EQ(ChooseLanguage({c.Language, c.All, c.Messages, c.Lang}), c.Expected);
+        EXPECT_EQ(ChooseLanguage({c.Language, c.All, c.Messages, c.Lang}, EnglishOnly), c.Expected);
+    }
+}
+
+// With more translations, a language the game has is spoken, by territory before language;
+// one it lacks is English, and Japanese and the C locale stay Japanese.
+struct TranslatedCase {
+    const char* Language;
+    const char* Lang;
+    const char* Expected;
+};
+
+TEST(InterfaceLanguageTest, SpeaksAnyLanguageItHasATranslationFor) {
+    const std::vector<std::string> translated{"de", "en", "pt", "pt_BR"};
+    const TranslatedCase cases[] = {
+        {"", "de_DE.UTF-8", "de"}, {"", "de_AT@euro", "de"},  {"", "pt_BR.UTF-8", "pt_BR"},
+        {"", "pt_PT.UTF-8", "pt"}, {"", "fr_FR.UTF-8", "en"}, {"", "en_GB", "en"},
+        {"", "ja_JP.UTF-8", "ja"}, {"", "C.UTF-8", "ja"},     {"de:ja", "ja_JP.UTF-8", "de"},
+        {"fr:de", "de_DE", "en"}, // the first language decides
+        {"de", "C", "ja"},        // LANGUAGE counts for nothing under C
+        {"", "dex_DE", "en"},     // a language is matched whole
+    };
+    for (const TranslatedCase& c : cases) {
+        SCOPED_TRACE(std::string("LANGUAGE=") + c.Language + " LANG=" + c.Lang);
+        EXPECT_EQ(ChooseLanguage({c.Language, "", "", c.Lang}, translated).Code, c.Expected);
     }
 }
 
@@ -115,7 +143,7 @@ TEST(InterfaceLanguageTest, ReadsTheVariablesOfTheEnvironment) {
                 ::setenv(name, value, 1);
             }
         }
-        EXPECT_EQ(LanguageOfEnvironment(), c.Expected);
+        EXPECT_EQ(LanguageOfEnvironment(EnglishOnly), c.Expected);
     }
 }
 

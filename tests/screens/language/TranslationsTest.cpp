@@ -3,12 +3,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kelvoran {
 namespace {
@@ -74,6 +77,26 @@ TEST(TranslationsTest, UnderEnglishTheGamesTextsAreTranslatedAndQtsStayAsTheyAre
     }
     EXPECT_EQ(QCoreApplication::translate("kelvoran::GameScreen", "ケルヴォラン"),
               QStringLiteral("ケルヴォラン"));
+}
+
+// The languages offered are the translation files in the sources, each built into the game and
+// each one it can speak: adding a language is adding its file.
+TEST(TranslationsTest, EveryTranslationFileInTheSourcesIsALanguageTheGameSpeaks) {
+    const QStringList files =
+        QDir(QStringLiteral(KELVORAN_TRANSLATION_FOLDER))
+            .entryList({QStringLiteral("kelvoran_*.ts")}, QDir::Files, QDir::Name);
+    std::vector<std::string> expected;
+    for (const QString& file : files) {
+        expected.push_back(file.mid(9).chopped(3).toStdString());
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(TranslatedLanguages(), expected);
+    for (const std::string& code : TranslatedLanguages()) {
+        SCOPED_TRACE(code);
+        const Translations translations(InterfaceLanguage{code});
+        EXPECT_NE(QCoreApplication::translate("kelvoran::GameScreen", "ケルヴォラン"),
+                  QStringLiteral("ケルヴォラン"));
+    }
 }
 
 } // namespace

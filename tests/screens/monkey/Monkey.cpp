@@ -140,8 +140,8 @@ void Monkey::Take() {
     program_->files.Answers.clear();
     if (game != nullptr) {
         const ProgramState& state = program_->state;
-        before_.Cells = state.Board;
-        before_.Settings = state.MatchSettings;
+        before_.Cells = state.Match.Board;
+        before_.Settings = state.Match.Settings;
         before_.Counters = game->CurrentMatch().Counters();
         before_.CellGain = game->CurrentMatch().Features().CellGainOn;
         before_.RedGain = game->CurrentMatch().Features().RedGainOn;

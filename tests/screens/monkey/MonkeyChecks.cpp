@@ -44,7 +44,7 @@ void Monkey::Check() {
 }
 
 void Monkey::CheckSettingsBoxes(SettingsScreen& screen) {
-    const MatchSettings& committed = program_->state.MatchSettings;
+    const MatchSettings& committed = program_->state.Match.Settings;
     for (const SettingsField& field : SettingsFieldTable) {
         if (field.Kind != InputKind::TextBox) {
             continue;
@@ -78,7 +78,7 @@ void Monkey::CheckGame(GameScreen& game) {
         }
     }
     if (&game != before_.Game || ended || WasClicked("cmdRetry")) {
-        if (!FreshMatch(now, state.MatchSettings) || labels.Running()) {
+        if (!FreshMatch(now, state.Match.Settings) || labels.Running()) {
             Fail("a new match does not start paused from 0");
         }
         return;
@@ -99,8 +99,8 @@ void Monkey::CheckGame(GameScreen& game) {
         const Board& was = before_.Cells;
         const CellCode from =
             was.Cell(was.CurLayer(), before_.Pressed->Column, before_.Pressed->Row);
-        const CellCode to =
-            state.Board.Cell(state.Board.CurLayer(), before_.Pressed->Column, before_.Pressed->Row);
+        const CellCode to = state.Match.Board.Cell(state.Match.Board.CurLayer(),
+                                                   before_.Pressed->Column, before_.Pressed->Row);
         expected.HandCells += from == CellEmpty && to == CellPending   ? -1
                               : from == CellPending && to == CellEmpty ? 1
                                                                        : 0;
@@ -128,7 +128,7 @@ bool Monkey::CheckFileCommand(GameScreen& game, std::size_t fileMessages) {
         answer == Answer::GameA || answer == Answer::GameB || answer == Answer::GameC;
     const MatchCounters& now = game.CurrentMatch().Counters();
     const auto unchanged = [&] {
-        return state.Board == before_.Cells && state.MatchSettings == before_.Settings &&
+        return state.Match.Board == before_.Cells && state.Match.Settings == before_.Settings &&
                now == before_.Counters;
     };
     if (request.Saving) {
@@ -153,8 +153,9 @@ bool Monkey::CheckFileCommand(GameScreen& game, std::size_t fileMessages) {
         ++loads_;
         const Saved& saved = found->second;
         if (fileMessages != 0 ||
-            state.Board.Bits(state.Board.CurLayer()) != saved.Cells.Bits(saved.Cells.CurLayer()) ||
-            state.MatchSettings != saved.Settings || now != saved.Counters) {
+            state.Match.Board.Bits(state.Match.Board.CurLayer()) !=
+                saved.Cells.Bits(saved.Cells.CurLayer()) ||
+            state.Match.Settings != saved.Settings || now != saved.Counters) {
             Fail("a load did not bring back the match saved in " + path);
         }
         return true;

@@ -2,11 +2,16 @@
 #include "screens/services/FileDialogService.h"
 
 #include "core/savegame/TestFolder.h"
+#include "screens/language/Translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,55 @@ TEST_F(QtFileDialogTest, ADialogWhoseWindowGoesWhileItIsOpenEndsAsCancelled) {
             });
         EXPECT_EQ(chosen, "");
         EXPECT_TRUE(shown.isNull());
+    }
+}
+
+// The dialog opens large enough to show every column of its file list and every name of its
+// side bar whole, in Japanese (whose names are the longest) as in English.
+TEST_F(QtFileDialogTest, OpensLargeEnoughForEveryColumnAndPlaceName) {
+    for (const InterfaceLanguage& language :
+         {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
+        SCOPED_TRACE(language.Code);
+        const Translations translations(language);
+        for (const bool saving : {false, true}) {
+            SCOPED_TRACE(saving ? "save" : "open");
+            WithDialog(
+                [&] {
+                    return saving ? files.ShowSave(nullptr, setup) : files.ShowOpen(nullptr, setup);
+                },
+                [&](QFileDialog& dialog) {
+                    QTest::qWait(300); // the list is read on a thread of its own
+                    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+                    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+                    ASSERT_NE(list, nullptr);
+                    ASSERT_NE(places, nullptr);
+                    const QHeaderView* header = list->header();
+                    int columns = 0;
+                    for (int i = 0; i < header->count(); ++i) {
+                        if (header->isSectionHidden(i)) {
+                            continue;
+                        }
+                        const QString title =
+                            header->model()->headerData(i, Qt::Horizontal).toString();
+                        EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+                            << title.toStdString();
+                        if (i > 0) {
+                            const QAbstractItemView& view = *list;
+                            EXPECT_GE(header->sectionSize(i), view.sizeHintForColumn(i))
+                                << title.toStdString();
+                        }
+                        columns += header->sectionSize(i);
+                    }
+                    EXPECT_LE(columns, list->viewport()->width());
+                    for (int row = 0; row < places->model()->rowCount(); ++row) {
+                        const QModelIndex place = places->model()->index(row, 0);
+                        const int needed = places->sizeHintForIndex(place).width();
+                        EXPECT_LE(needed, places->viewport()->width())
+                            << place.data().toString().toStdString();
+                    }
+                    dialog.reject();
+                });
+        }
     }
 }
 

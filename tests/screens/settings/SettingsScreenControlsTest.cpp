@@ -107,7 +107,7 @@ TEST_F(SettingsScreenControlsTest, EnterOrEscInABoxOrAListOrEscOnAButtonPressesN
     QTest::qWait(150); // an access key's press would show by now
     EXPECT_EQ(start.count(), 0);
     EXPECT_EQ(quit.count(), 0);
-    EXPECT_EQ(state.MatchSettings, DefaultSettings);
+    EXPECT_EQ(state.Match.Settings, DefaultSettings);
 }
 
 TEST_F(SettingsScreenControlsTest, WheelChangesAListOnlyWhileItHasTheFocus) {
@@ -164,7 +164,7 @@ TEST_F(SettingsScreenControlsTest, PasteOverABoxTakesTheTextUpToItsFirstLineBrea
             box->setText(committed);
         }
     }
-    EXPECT_EQ(state.MatchSettings, DefaultSettings);
+    EXPECT_EQ(state.Match.Settings, DefaultSettings);
 }
 
 // At the caret, the box's own text after it stays.

@@ -38,7 +38,7 @@ protected:
 
     // Opens on a record that a saved game or an earlier start brought.
     void OpenOn(const MatchSettings& settings) {
-        state.MatchSettings = settings;
+        state.Match.Settings = settings;
         state.SettingsReady = true;
         Open();
     }
@@ -198,10 +198,10 @@ TEST(SettingsScreenLayoutTest, EachFieldHasItsControl) {
 }
 
 TEST_F(SettingsScreenTest, FirstOpeningBringsInTheDefaults) {
-    state.MatchSettings = MatchSettings{7, 7, 7, 7, 1, 7, 1};
+    state.Match.Settings = MatchSettings{7, 7, 7, 7, 1, 7, 1};
     Open();
     EXPECT_TRUE(state.SettingsReady);
-    EXPECT_EQ(state.MatchSettings, DefaultSettings);
+    EXPECT_EQ(state.Match.Settings, DefaultSettings);
     EXPECT_EQ(Box("txtSeigen")->text(), "1000");
     EXPECT_EQ(Box("txtShokibrue")->text(), "30");
     EXPECT_EQ(Box("txtJikanbrue")->text(), "100");
@@ -218,7 +218,7 @@ TEST_F(SettingsScreenTest, LaterOpeningsShowTheRecordAndClampLevelsForTheLists) 
     EXPECT_EQ(Box("txtJikanred")->text(), "50000");
     EXPECT_EQ(Find<QComboBox>("cboShokired")->currentIndex(), 0);
     EXPECT_EQ(Find<QComboBox>("cboRyoured")->currentIndex(), 6);
-    EXPECT_EQ(state.MatchSettings.RedGainLevel, 12); // until start game commits the list
+    EXPECT_EQ(state.Match.Settings.RedGainLevel, 12); // until start game commits the list
 }
 
 TEST_F(SettingsScreenTest, OpensWithTheFocusOnTheTimeLimitItsTextSelected) {
@@ -252,7 +252,7 @@ TEST_F(SettingsScreenTest, EachChangeIsCheckedAndOutOfRangeTextsRestoreTheCommit
         Open();
         TypeInto(c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(Box(c.box)->text(), QString::fromUtf8(c.left)) << c.box << " typed " << c.typed;
-        EXPECT_EQ(state.MatchSettings, DefaultSettings);
+        EXPECT_EQ(state.Match.Settings, DefaultSettings);
     }
 }
 
@@ -346,11 +346,11 @@ TEST_F(SettingsScreenTest, ListChoicesAreCommittedOnlyByStartGame) {
     Find<QComboBox>("cboShokired")->setCurrentIndex(2);
     Find<QComboBox>("cboRyoured")->setCurrentIndex(6);
     TypeInto("txtSeigen", "500");
-    EXPECT_EQ(state.MatchSettings, DefaultSettings);
+    EXPECT_EQ(state.Match.Settings, DefaultSettings);
 
     QTest::mouseClick(Find<QPushButton>("cmdStart"), Qt::LeftButton);
     EXPECT_EQ(start.count(), 1);
-    EXPECT_EQ(state.MatchSettings, (MatchSettings{500, 30, 100, 5, 2, 200, 6}));
+    EXPECT_EQ(state.Match.Settings, (MatchSettings{500, 30, 100, 5, 2, 200, 6}));
 }
 
 TEST_F(SettingsScreenTest, AccessKeysPressTheButtonsAndEnterOrEscPressNothing) {

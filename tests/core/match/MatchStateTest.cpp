@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/match/MatchPosition.h"
 #include "core/match/Match.h"
+#include "core/match/MatchRules.h"
 
 #include "core/match/MatchFakes.h"
 
@@ -14,7 +14,7 @@ namespace {
 // A match played on the program's state through a view, as the game plays it.
 struct MatchInPlay {
     explicit MatchInPlay(const MatchSettings& settings, std::uint64_t seed) : random(seed) {
-        state.MatchSettings = settings;
+        state.Match.Settings = settings;
         match.NewMatch();
     }
     ProgramState state;
@@ -23,27 +23,56 @@ struct MatchInPlay {
     Match match{state, random, view};
 };
 
-TEST(MatchPositionTest, SnapshotHoldsWhatTheMatchHoldsAndIsItsOwn) {
+TEST(MatchStateTest, SnapshotHoldsWhatTheMatchHoldsAndIsItsOwn) {
     MatchInPlay play(DefaultSettings, 5);
     play.match.PressPlace({25, 25});
-    const MatchPosition taken = play.match.Snapshot();
-    EXPECT_EQ(taken.Board, play.state.Board);
-    EXPECT_EQ(taken.Settings, play.state.MatchSettings);
+    const MatchState taken = play.match.Snapshot();
+    EXPECT_EQ(taken.Board, play.state.Match.Board);
+    EXPECT_EQ(taken.Settings, play.state.Match.Settings);
     EXPECT_EQ(taken.Counters, play.match.Counters());
     EXPECT_EQ(taken.Features, play.match.Features());
     EXPECT_TRUE(taken.RedSeeded);
 
-    MatchPosition tried = taken;
+    MatchState tried = taken;
     SeededRandom random(1);
-    tried.Run(20, random);
-    tried.Press({1, 1});
+    RunMatch(tried, 20, random);
+    PressPlace(tried, {1, 1});
     EXPECT_EQ(play.match.Snapshot(), taken);
     EXPECT_NE(tried, taken);
 }
 
+// The program state holds the match: a live match works on it in place, and one that takes
+// it over (a game screen opened again) starts the counters and the features as designed and
+// leaves the board, the settings and the first sprinkle as they were.
+TEST(MatchStateTest, TheProgramStateHoldsTheMatchAndANewLiveMatchStartsItsCountersAfresh) {
+    ProgramState state;
+    state.Match.Settings = DefaultSettings;
+    SeededRandom random(3);
+    FakeView view;
+    MatchState played;
+    {
+        Match first(state, random, view);
+        first.NewMatch();
+        first.PressPlace({25, 25});
+        first.StepGeneration();
+        EXPECT_EQ(first.Snapshot(), state.Match);
+        played = state.Match;
+    }
+    ASSERT_NE(played.Counters, MatchCounters{});
+    ASSERT_NE(played.Features, MatchFeatures{});
+
+    Match second(state, random, view);
+    EXPECT_EQ(state.Match.Counters, MatchCounters{});
+    EXPECT_EQ(state.Match.Features, MatchFeatures{});
+    EXPECT_EQ(state.Match.Board, played.Board);
+    EXPECT_EQ(state.Match.Settings, played.Settings);
+    EXPECT_TRUE(state.Match.RedSeeded);
+    EXPECT_EQ(second.Snapshot(), state.Match);
+}
+
 // The position's steps are the match's steps: the same board and counters after every step,
 // the gains, the reinforcements and the late rule included, and the same end.
-TEST(MatchPositionTest, StepsAsTheMatchStepsWithoutAViewOrAHistory) {
+TEST(MatchStateTest, StepsAsTheMatchStepsWithoutAViewOrAHistory) {
     const MatchSettings cases[] = {
         DefaultSettings,        {0, 30, 100, 5, 5, 200, 0}, // no time limit
         {20, 4, 3, 2, 3, 7, 4}, // gains every few steps, late from step 22
@@ -55,12 +84,12 @@ TEST(MatchPositionTest, StepsAsTheMatchStepsWithoutAViewOrAHistory) {
         play.match.PressPlace({30, 30});
         play.match.PressPlace({31, 30});
         play.match.PressPlace({32, 30});
-        MatchPosition position = play.match.Snapshot();
+        MatchState position = play.match.Snapshot();
         SeededRandom random = play.random; // the same sprinkles to come
         const std::size_t logged = play.view.Log.size();
         for (int step = 0; step < 400; ++step) {
             const std::optional<MatchOutcome> matchEnd = play.match.StepWithoutEndTest();
-            const std::optional<MatchOutcome> positionEnd = position.Step(random);
+            const std::optional<MatchOutcome> positionEnd = StepMatch(position, random).End;
             ASSERT_EQ(position, play.match.Snapshot()) << settings.TimeLimit << " step " << step;
             ASSERT_EQ(positionEnd, matchEnd) << settings.TimeLimit << " step " << step;
             if (matchEnd) {
@@ -72,36 +101,39 @@ TEST(MatchPositionTest, StepsAsTheMatchStepsWithoutAViewOrAHistory) {
     }
 }
 
-TEST(MatchPositionTest, RunStopsAtTheStepThatEndsTheMatch) {
-    MatchPosition position;
-    position.Settings = MatchSettings{0, 0, 0, 0, 0, 0, 0};
-    position.Rules().ResetCounters();
+// An empty board of these settings, its counters set up and its first sprinkle done.
+MatchState EmptyMatch(const MatchSettings& settings) {
+    MatchState match;
+    match.Settings = settings;
+    match.RedSeeded = true;
+    ResetCounters(match);
+    return match;
+}
+
+TEST(MatchStateTest, RunStopsAtTheStepThatEndsTheMatch) {
+    MatchState position = EmptyMatch(MatchSettings{0, 0, 0, 0, 0, 0, 0});
     Board& board = position.Board;
     board.SetCell(board.CurLayer(), 7, 7, CellRed); // alone, it dies at the next step
     SeededRandom random(1);
 
-    MatchPosition untouched = position;
-    EXPECT_EQ(untouched.Run(0, random), std::nullopt);
+    MatchState untouched = position;
+    EXPECT_EQ(RunMatch(untouched, 0, random), std::nullopt);
     EXPECT_EQ(untouched, position);
 
-    EXPECT_EQ(position.Run(10, random), MatchOutcome::Won);
+    EXPECT_EQ(RunMatch(position, 10, random), MatchOutcome::Won);
     EXPECT_EQ(position.Counters.Generation, 1);
     EXPECT_EQ(position.Counters.RedCount, 0);
 
-    MatchPosition filled;
-    filled.Settings = MatchSettings{-1, 0, 0, 0, 0, 0, 0}; // late from the start
-    filled.Rules().ResetCounters();
+    MatchState filled = EmptyMatch(MatchSettings{-1, 0, 0, 0, 0, 0, 0}); // late from the start
     filled.Board.FillLayer(filled.Board.CurLayer(), CellRed);
-    EXPECT_EQ(filled.Run(10, random), MatchOutcome::Lost);
+    EXPECT_EQ(RunMatch(filled, 10, random), MatchOutcome::Lost);
     EXPECT_EQ(filled.Counters.Generation, 1);
 
-    MatchPosition still;
-    still.Settings = position.Settings;
-    still.Rules().ResetCounters();
+    MatchState still = EmptyMatch(position.Settings);
     for (const Place& place : Block(20, 20)) {
         still.Board.SetCell(still.Board.CurLayer(), place.Column, place.Row, CellRed);
     }
-    EXPECT_EQ(still.Run(10, random), std::nullopt);
+    EXPECT_EQ(RunMatch(still, 10, random), std::nullopt);
     EXPECT_EQ(still.Counters.Generation, 10);
     EXPECT_EQ(still.Counters.RedCount, 4);
 }
@@ -168,9 +200,9 @@ TEST(PressOnAPlaceTest, SaysWhatItDoesAndDoesItWithoutPausing) {
         FakeView view;
         Match match(state, random, view);
         random.Sprinkles.push_back(Block(10, 10));
-        state.MatchSettings = DefaultSettings;
+        state.Match.Settings = DefaultSettings;
         match.NewMatch();
-        Board& board = state.Board;
+        Board& board = state.Match.Board;
         board.FillLayer(board.CurLayer(), CellEmpty);
         for (const auto& [place, code] : c.board) {
             board.SetCell(board.CurLayer(), place.Column, place.Row, code);

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/CommandLine.h"
+#include "cli/FileProblems.h"
+#include "core/savegame/WholeFile.h"
+
+#include <array>
+#include <istream>
+#include <ostream>
+#include <string_view>
+#include <variant>
+
+// kelvoran-cli's commands, one row each: everything about a command is in its row, and the
+// parser, the help, the manual page and the tests take their commands from here. A new
+// command is a row here and its code in Commands.cpp.
+
+namespace kelvoran {
+
+// Where a command reads and writes: its standard streams and the files.
+struct Io {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+    FileSystem& Files;
+};
+
+// What a command came to: done, or a file it could not use.
+using Outcome = std::variant<std::monostate, FileProblem>;
+
+// Each command's own code, in Commands.cpp.
+Outcome NewCommand(const CliRequest& request, Io& io);
+Outcome StepCommand(const CliRequest& request, Io& io);
+Outcome RenderCommand(const CliRequest& request, Io& io);
+Outcome ExportCommand(const CliRequest& request, Io& io);
+Outcome ImportCommand(const CliRequest& request, Io& io);
+Outcome RuleCommand(const CliRequest& request, Io& io);
+Outcome PlayCommand(const CliRequest& request, Io& io);
+
+struct CliCommand {
+    std::string_view Name;
+    // What the command reads, said when it is missing; empty for a command that reads
+    // nothing. The input's own name (IN.dat) is the usage's.
+    std::string_view Input;
+    // The command line after the name: the input, the options the command must have, and in
+    // brackets those it may have, each with the name of its value. The parser takes exactly
+    // these options for the command.
+    std::string_view Usage;
+    // Its part of the help, each line indented by six spaces; and its part of the manual
+    // page's commands, roff. Both may hold the marks of TableTexts.h.
+    std::string_view Help;
+    std::string_view Manual;
+    Outcome (*Run)(const CliRequest& request, Io& io);
+};
+
+inline constexpr std::string_view SavedGameInput = "the saved game to read";
+
+// clang-format off
+inline constexpr auto CommandTable = std::to_array<CliCommand>({
+    {"new", {},
+     "-o OUT.dat [--settings @SETTINGS@] [--seed N]",
+     R"(      Sets up a new match from the settings as the game does on its retry button, and
+      saves it: the first generation grown from the red sprinkle, paused, every clock at
+      0. The @SETTING_COUNT@ settings are @SETTING_LIST@; without --settings those the
+      settings screen offers when it first opens: @DEFAULTS@. (The game's very first
+      match, before the settings screen has been opened, runs on settings that are all
+      0.) Any 32-bit numbers are taken, as a saved game may hold them.
+)",
+     R"(Sets up a new match from the settings as the game does on its retry button, and saves it
+to the file given with
+.BR \-o .
+The match is the first generation grown from the red sprinkle, paused, with every clock
+at 0.
+Without
+.B \-\-settings
+it gets the settings that the settings screen offers when it first opens, not the
+settings of 0 that the game's very first match runs on before the settings screen has
+been opened.
+)",
+     NewCommand},
+    {"step", SavedGameInput,
+     "IN.dat [-n N] [-o OUT.dat] [--seed N]",
+     R"(      Loads IN.dat as the load button does, onto an empty board, and runs N generation
+      steps (1 unless told; 0 is allowed) as the step button does. A step that wins or
+      loses the match is the last one. Saves the result to OUT.dat when asked, and prints
+      "generation G blue B red R hand H", followed by " won" or " lost" when the match
+      ended; on standard error when the saved game goes to standard output (-o -).
+)",
+     R"(Loads
+.I IN.dat
+as the load button does, onto an empty board, and runs generation steps as the step
+button does: one unless
+.B \-n
+says otherwise.
+A step that wins or loses the match is the last one.
+Saves the result when
+.B \-o
+is given, and prints one line:
+.RS
+.PP
+.EX
+generation \fIG\fP blue \fIB\fP red \fIR\fP hand \fIH\fP
+.EE
+.PP
+followed by
+.B \(dq won\(dq
+or
+.B \(dq lost\(dq
+when the match ended.
+The line goes to standard error instead when the saved game goes to standard output
+.RB ( "\-o \-" ).
+.RE
+)",
+     StepCommand},
+    {"render", SavedGameInput,
+     "IN.dat -o OUT.png",
+     R"(      Draws the board of IN.dat as the game's board picture shows it, a PNG picture of
+      500 x 500 pixels.
+)",
+     R"(Draws the board of
+.I IN.dat
+as the game's board picture shows it, a PNG picture of 500\(mu500 pixels.
+)",
+     RenderCommand},
+    {"export", SavedGameInput,
+     "IN.dat -o OUT.rle [--late]",
+     R"(      Writes the board of IN.dat as a Golly pattern (multi-state RLE): blue and pending
+      cells as state 1 (A), red cells as state 2 (B), on a 50 x 50 torus under the rule
+      Kelvoran, which @RULES@/Kelvoran.rule holds. --late names KelvoranLate instead,
+      the rule once the time limit has run out (red also spreads where it is crowded).
+)",
+     R"(Writes the board of
+.I IN.dat
+as a Golly pattern (multi-state RLE): blue and pending cells as state 1, red cells as
+state 2, on a 50\(mu50 torus under the rule Kelvoran, which the installed file
+.I @RULES@/Kelvoran.rule
+holds.
+)",
+     ExportCommand},
+    {"import", "the pattern to read",
+     "IN.rle -o OUT.dat [--settings @SETTINGS@] [--at X,Y]",
+     R"(      Places a Golly pattern of at most 50 x 50 cells on an empty board and saves it as
+      a match about to start: counters at 0, the hand cells of the settings, which are
+      those of new when --settings is not given. Two-state patterns (b, o) give blue
+      cells; multi-state ones (., A, B) blue for state 1 and red for state 2. The rule
+      the pattern names is not looked at. The pattern's top-left cell goes to column X,
+      row Y (0,0 unless told), and it wraps around the edges of the board.
+)",
+     R"(Places a Golly pattern of at most 50\(mu50 cells on an empty board and saves it as a match
+about to start: the counters at 0 and the hand cells of the settings.
+Two-state patterns give blue cells; multi-state ones blue for state 1 and red for state 2.
+The pattern wraps around the edges of the board.
+)",
+     ImportCommand},
+    {"rule", {},
+     "[--late] [-o OUT.rule]",
+     R"(      Prints the rule file Kelvoran.rule for Golly (KelvoranLate.rule with --late), made
+      from the game's rule, as @RULES@ holds them; -o writes it to a file instead.
+)",
+     R"(Prints the Golly rule file made from the game's rule, or writes it with
+.BR \-o ;
+.I @RULES@
+holds both of them, Kelvoran.rule and KelvoranLate.rule.
+)",
+     RuleCommand},
+    {"play", {},
+     "--matches N [--settings @SETTINGS@] [--generations G] [--seed S]\n"
+     "       [--player @PLAYERS@] [--jobs J] [--json]",
+     R"(      Plays N matches, each set up as new sets up a match (the settings of new when
+      --settings is not given) and run until red dies out, red fills the board, or G
+      generations (10000 unless told). Blue is played @PLAYED_BY@, which is asked before
+      every generation. Prints how many ended each way and the median and spread of their
+      lengths, as a table or as JSON. The matches run on J threads (every core unless
+      told); for a given seed the result is the same whatever J is, and without --seed
+      the seed comes from the clock and is printed.
+)",
+     R"(Plays
+.I N
+matches, each set up as the game sets up a match, until red dies out, red fills the
+board, or a number of generations has been played, with blue played by nobody or by one
+of the computer players (see
+.BR \-\-player ).
+Prints how many matches ended each way and the median and spread of their lengths, as a
+table or as JSON.
+For a given seed the result is the same whatever the number of threads.
+)",
+     PlayCommand},
+});
+// clang-format on
+
+} // namespace kelvoran

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/golly/GollyPattern.h"
+#include "core/match/MatchFile.h"
+
+#include <string>
+
+// How kelvoran-cli words what went wrong with a file: one line that names the file (or
+// standard input or output, for -) and says why. The core says what failed as data; these are
+// the CLI's words for it.
+
+namespace kelvoran {
+
+struct FileProblem {
+    std::string Path;
+    std::string Problem;
+};
+
+// The input or the output at path, which is standard input or output for -, could not be
+// read or written.
+FileProblem InputProblem(const std::string& path, const FileFailure& failure);
+FileProblem OutputProblem(const std::string& path, const FileFailure& failure);
+
+// The saved game at path could not be read, or is none.
+FileProblem LoadProblem(const std::string& path, const LoadFailure& failure);
+
+// The pattern at path is none that fits the board.
+FileProblem PatternProblem(const std::string& path, const GollyPatternFailure& failure);
+
+// The match could not be saved to path.
+FileProblem SaveProblem(const std::string& path, const SaveFailure& failure);
+
+// The output at path could not be made at all, for the reason given.
+FileProblem OutputProblem(const std::string& path, std::string problem);
+
+} // namespace kelvoran

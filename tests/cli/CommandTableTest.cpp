@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CommandTable.h"
+
+#include "cli/CommandLine.h"
+#include "cli/HelpText.h"
+#include "cli/ManualPage.h"
+#include "cli/OptionTable.h"
+#include "cli/TableTexts.h"
+#include "cli/Usage.h"
+#include "core/player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kelvoran {
+namespace {
+
+// --- The tables hold together -------------------------------------------------------------
+
+TEST(CommandTableTest, EveryCommandAndOptionHasItsOwnNameAndEveryOptionIsTaken) {
+    std::set<std::string_view> commands;
+    for (const CliCommand& command : CommandTable) {
+        EXPECT_TRUE(commands.insert(command.Name).second) << command.Name;
+        EXPECT_TRUE(command.Help.starts_with("      ")) << command.Name;
+        EXPECT_TRUE(command.Help.ends_with(".\n")) << command.Name;
+        EXPECT_TRUE(command.Manual.ends_with("\n")) << command.Name;
+    }
+    std::set<std::string_view> options;
+    for (const CliOption& option : OptionTable()) {
+        EXPECT_TRUE(options.insert(option.Name).second) << option.Name;
+        EXPECT_EQ(&OptionNamed(option.Name), &option);
+        EXPECT_EQ(option.IsFlag(), option.Expected.empty()) << option.Name;
+        bool taken = false;
+        for (const CliCommand& command : CommandTable) {
+            if (const std::optional<UsageWord> word = UsageOf(command, option)) {
+                taken = true;
+                // A value's name in a usage; an option a command must have says what it is.
+                EXPECT_EQ(option.IsFlag(), word->Text.empty()) << command.Name << option.Name;
+                EXPECT_TRUE(word->Optional || !option.Missing.empty())
+                    << command.Name << option.Name;
+            }
+        }
+        EXPECT_TRUE(taken) << option.Name << " is taken by no command";
+    }
+}
+
+// Given alone after a command, an option the usage names is never taken for an unexpected
+// word, and one it does not name always is.
+TEST(CommandTableTest, ACommandTakesExactlyTheOptionsItsUsageNames) {
+    for (const CliCommand& command : CommandTable) {
+        for (const CliOption& option : OptionTable()) {
+            std::vector<std::string> args{std::string(command.Name), std::string(option.Name)};
+            if (!option.IsFlag()) {
+                args.emplace_back("1");
+            }
+            const auto parsed = ParseCommandLine(args);
+            const auto* error = std::get_if<UsageError>(&parsed);
+            const bool unexpected = error &&
+                                    error->Problem.find("not expected") != std::string::npos &&
+                                    error->Problem.find(option.Name) != std::string::npos;
+            EXPECT_EQ(unexpected, !UsageOf(command, option))
+                << command.Name << " " << option.Name << ": " << (error ? error->Problem : "");
+            if (error) {
+                EXPECT_EQ(error->For, &command);
+            }
+        }
+    }
+}
+
+// A mark misspelt in a row would show as it is: nothing the program shows holds one.
+TEST(CommandTableTest, NoTextTheProgramShowsHoldsAMark) {
+    std::vector<std::string> shown{CliHelp()};
+    for (const CliCommand& command : CommandTable) {
+        shown.push_back(CommandHelp(command));
+        shown.push_back(Filled(command.Usage));
+    }
+    for (const CliOption& option : OptionTable()) {
+        shown.push_back(Filled(option.Expected));
+    }
+    const std::optional<std::string> page =
+        ManualPage(".\\\" -- synopsis --\n.\\\" -- commands --\n.\\\" -- options --\n");
+    ASSERT_TRUE(page);
+    shown.push_back(*page);
+    for (const std::string& text : shown) {
+        EXPECT_EQ(text.find('@'), std::string::npos) << text;
+    }
+}
+
+// --- The manual page ------------------------------------------------------------------------
+
+TEST(ManualPageTest, TheTablesGoWhereTheirMarksStandAndTheRestStays) {
+    const std::optional<std::string> page = ManualPage(
+        ".TH X\n.SH SYNOPSIS\n.\\\" -- synopsis --\n.B kelvoran-cli \\-\\-version\n"
+        ".SH COMMANDS\n.\\\" -- commands --\n.SH OPTIONS\n.\\\" -- options --\n.TP\n.B \\-h\n");
+    ASSERT_TRUE(page);
+    // The letters of the settings and the names of the players as roff sets them apart.
+    std::string letters;
+    for (const SettingsField& field : SettingsFieldTable) {
+        letters += (letters.empty() ? "" : " , ") + std::string(field.CliLetters);
+    }
+    std::string players;
+    for (const PlayerType& player : PlayerTypes()) {
+        players += (players.empty() ? "" : " | ") + std::string(player.Name);
+    }
+    EXPECT_TRUE(page->starts_with(".TH X\n.SH SYNOPSIS\n.B kelvoran-cli new\n.B \\-o\n.I OUT.dat\n"
+                                  ".RB [ \\-\\-settings\n.IR " +
+                                  letters + " ]\n.RB [ \\-\\-seed\n.IR N ]\n.br\n"))
+        << *page;
+    EXPECT_NE(page->find(".br\n.B kelvoran-cli \\-\\-version\n.SH COMMANDS\n.TP\n.B new\n"),
+              std::string::npos);
+    EXPECT_NE(page->find(".RB [ \\-\\-player\n.BR " + players + " ]\n"), std::string::npos);
+    EXPECT_NE(page->find(".RB [ \\-\\-late ]\n"), std::string::npos);
+    EXPECT_NE(page->find(".SH OPTIONS\n.TP\n.BI \\-o \" FILE\"\nThe file to write"),
+              std::string::npos);
+    EXPECT_NE(page->find(".BI \\-\\-seed \" N\"\nFor\n.BR new ,\n.B step\nand\n.BR play :\n"),
+              std::string::npos);
+    EXPECT_NE(page->find(".B \\-\\-late\nFor\n.B export\nand\n.BR rule :\n"), std::string::npos);
+    EXPECT_NE(page->find(".BI \\-\\-at \" X,Y\"\nFor\n.BR import :\n"), std::string::npos);
+    EXPECT_NE(page->find("\n.B none\nplaces nothing (when not given),\n.B random\n"),
+              std::string::npos);
+    EXPECT_TRUE(page->ends_with(".\n.TP\n.B \\-h\n")) << *page;
+    for (const CliCommand& command : CommandTable) {
+        EXPECT_NE(page->find(".TP\n.B " + std::string(command.Name) + "\n"), std::string::npos);
+    }
+}
+
+TEST(ManualPageTest, APageWithoutItsMarksInOrderIsRefused) {
+    for (const char* page :
+         {"", ".\\\" -- synopsis --\n.\\\" -- commands --\n",
+          ".\\\" -- commands --\n.\\\" -- synopsis --\n.\\\" -- options --\n",
+          "x.\\\" -- synopsis --\n.\\\" -- commands --\n.\\\" -- options --\n"}) {
+        EXPECT_EQ(ManualPage(page), std::nullopt) << page;
+    }
+}
+
+// --- The texts made from the game's tables -----------------------------------------------------
+
+TEST(TableTextsTest, EveryMarkIsFilledFromItsTable) {
+    std::string letters;
+    std::string defaults;
+    for (const SettingsField& field : SettingsFieldTable) {
+        letters += (letters.empty() ? "" : ",") + std::string(field.CliLetters);
+        defaults += (defaults.empty() ? "" : ",") + std::to_string(DefaultSettings.*field.Member);
+        EXPECT_NE(Filled("@SETTING_LIST@").find(field.CliHelp), std::string::npos) << field.CliName;
+    }
+    EXPECT_EQ(Filled("[--settings @SETTINGS@]"), "[--settings " + letters + "]");
+    EXPECT_EQ(Filled("@DEFAULTS@ and @DEFAULTS@"), defaults + " and " + defaults);
+    EXPECT_EQ(Filled("@SETTING_COUNT@ settings").find_first_of("0123456789"), std::string::npos);
+
+    const auto players = PlayerTypes();
+    std::string names;
+    for (const PlayerType& player : players) {
+        names += (names.empty() ? "" : "|") + std::string(player.Name);
+        EXPECT_NE(Filled("@PLAYED_BY@")
+                      .find("by " + std::string(player.Help) + " (" + std::string(player.Name)),
+                  std::string::npos)
+            << player.Name;
+        EXPECT_NE(Filled("@PLAYER_CHOICE@").find(player.Name), std::string::npos);
+    }
+    EXPECT_EQ(Filled("@PLAYERS@"), names);
+    EXPECT_TRUE(Filled("@PLAYED_BY@").starts_with("by nobody (none, unless told), by "));
+    EXPECT_TRUE(Filled("@PLAYER_CHOICE@").ends_with(" or " + std::string(players.back().Name)));
+    EXPECT_EQ(Filled("no mark, @RULES@ and @OTHER@"), "no mark, @RULES@ and @OTHER@");
+}
+
+TEST(TableTextsTest, AParagraphIsRefilledToItsWidthButNeverEndsALineOnAHyphenatedWord) {
+    const struct {
+        const char* Paragraph;
+        std::size_t Width;
+        const char* Filled;
+    } cases[] = {
+        // As many words as fit, the first line's indent on every line.
+        {"  aa bb\n  cc dd ee\n", 10, "  aa bb cc\n  dd ee\n"},
+        {"    aa bb cc dd", 12, "    aa bb cc\n    dd\n"},
+        // A word with a hyphen goes on with the next line, unless it starts its line or is
+        // the last word.
+        {"  aa b-b cc", 8, "  aa\n  b-b cc\n"},
+        {"  a-a bb", 6, "  a-a\n  bb\n"},
+        {"  aa b-b", 8, "  aa b-b\n"},
+        // A word longer than the line stands alone.
+        {"  aa bbbbbbbbbbbb cc", 8, "  aa\n  bbbbbbbbbbbb\n  cc\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Refilled(c.Paragraph, c.Width), c.Filled) << c.Paragraph;
+    }
+}
+
+} // namespace
+} // namespace kelvoran
