@@ -11,7 +11,7 @@ The buttons, their access keys, the windows' titles and sizes come from the prog
 (kelvoran-web-data writes both screens' layout tables and texts), so that nothing here names
 a button or a caption a second time.
 
-Run as a program, this module is the confinement of the game (see Folder.confined):
+Run as a program, this module is the confinement of the game (see Folder.confinement):
 
     python3 xgame.py read-only-but FOLDER -- PROGRAM ARGUMENT...
 """
@@ -46,21 +46,20 @@ class Failure(Exception):
 # --- xdotool --------------------------------------------------------------------------
 
 
-def xdotool(display, *arguments, check=False, timeout=20):
+def xdotool(display, *arguments, timeout=30):
     """Runs xdotool on the display; its standard output, or None when it failed (a window
     may go between finding it and asking about it)."""
-    result = subprocess.run(
-        ["xdotool", *arguments],
-        env={"DISPLAY": display, "PATH": os.environ.get("PATH", "/usr/bin:/bin")},
-        capture_output=True,
-        text=True,
-        timeout=timeout,
-    )
-    if result.returncode != 0:
-        if check:
-            raise Failure(f"xdotool {' '.join(arguments)}: {result.stderr.strip()}")
-        return None
-    return result.stdout
+    try:
+        result = subprocess.run(
+            ["xdotool", *arguments],
+            env={"DISPLAY": display, "PATH": os.environ.get("PATH", "/usr/bin:/bin")},
+            capture_output=True,
+            text=True,
+            timeout=timeout,
+        )
+    except subprocess.TimeoutExpired as expired:
+        raise Failure(f"xdotool {' '.join(arguments)} did not end") from expired
+    return result.stdout if result.returncode == 0 else None
 
 
 # --- Xvfb -----------------------------------------------------------------------------
@@ -844,7 +843,6 @@ class Session:
         problem = self.problem(windows)
         if problem is not None:
             raise Failure(problem)
-
 
 
 def main():
