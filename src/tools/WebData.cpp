@@ -98,36 +98,6 @@ QJsonObject ScreenData(const char* name, QSize size, Rgb ground,
     };
 }
 
-QString CaptionName(CounterCaption caption) {
-    switch (caption) {
-    case CounterCaption::Fixed:
-        return QStringLiteral("Fixed");
-    case CounterCaption::Generation:
-        return QStringLiteral("Generation");
-    case CounterCaption::TimeLimit:
-        return QStringLiteral("TimeLimit");
-    case CounterCaption::BlueCount:
-        return QStringLiteral("BlueCount");
-    case CounterCaption::HandCells:
-        return QStringLiteral("HandCells");
-    case CounterCaption::CellGainAmount:
-        return QStringLiteral("CellGainAmount");
-    case CounterCaption::CellGainClock:
-        return QStringLiteral("CellGainClock");
-    case CounterCaption::CellGainPeriod:
-        return QStringLiteral("CellGainPeriod");
-    case CounterCaption::RedCount:
-        return QStringLiteral("RedCount");
-    case CounterCaption::RedGainLevel:
-        return QStringLiteral("RedGainLevel");
-    case CounterCaption::RedGainClock:
-        return QStringLiteral("RedGainClock");
-    case CounterCaption::RedGainPeriod:
-        return QStringLiteral("RedGainPeriod");
-    }
-    return {};
-}
-
 QString FeatureName(MatchFeature feature) {
     switch (feature) {
     case MatchFeature::TimeLimit:
@@ -144,8 +114,9 @@ QJsonArray CounterBindingsJson() {
     QJsonArray bindings;
     for (const CounterBinding& binding : CounterBindings) {
         bindings.append(QJsonObject{
-            {QStringLiteral("name"), Utf8(binding.Name)},
-            {QStringLiteral("caption"), CaptionName(binding.Caption)},
+            {QStringLiteral("name"), Utf8(GameScreenLayout[binding.Label].Name)},
+            // The page finds the label's caption by this number among those the game gives.
+            {QStringLiteral("caption"), static_cast<int>(binding.Caption)},
             {QStringLiteral("group"),
              binding.Group ? QJsonValue(FeatureName(*binding.Group)) : QJsonValue::Null},
         });
@@ -156,9 +127,10 @@ QJsonArray CounterBindingsJson() {
 QJsonArray SettingsFields() {
     QJsonArray fields;
     for (const SettingsField& field : SettingsFieldTable) {
+        const SettingControls& controls = ControlsOf(field);
         fields.append(QJsonObject{
-            {QStringLiteral("control"), Utf8(ControlNameOf(field.Input))},
-            {QStringLiteral("label"), Utf8(LabelNameOf(field.Input))},
+            {QStringLiteral("control"), Utf8(SettingsScreenLayout[controls.Input].Name)},
+            {QStringLiteral("label"), Utf8(SettingsScreenLayout[controls.Label].Name)},
             {QStringLiteral("kind"),
              field.Kind == InputKind::TextBox ? QStringLiteral("TextBox") : QStringLiteral("List")},
             {QStringLiteral("lowest"), field.Lowest},
@@ -342,7 +314,8 @@ int main(int argc, char* argv[]) {
                      {QStringLiteral("amountOpen"), Utf8(AmountOpen)},
                      {QStringLiteral("amountClose"), Utf8(AmountClose)},
                      {QStringLiteral("levelOpen"), Utf8(LevelOpen)},
-                     {QStringLiteral("levelClose"), Utf8(LevelClose)}}},
+                     {QStringLiteral("levelClose"), Utf8(LevelClose)},
+                     {QStringLiteral("spokenLevel"), Utf8(SpokenLevel)}}},
         {QStringLiteral("levelTexts"), levels},
         {QStringLiteral("settingsFields"), SettingsFields()},
         {QStringLiteral("speed"), QJsonObject{{QStringLiteral("fastest"), FastestInterval},

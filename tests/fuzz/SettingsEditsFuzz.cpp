@@ -88,7 +88,8 @@ QString SomeText(Choices& choices) {
 }
 
 QLineEdit* BoxOf(SettingsScreen& screen, const SettingsField& field) {
-    auto* box = screen.findChild<QLineEdit*>(QString::fromUtf8(ControlNameOf(field.Input)));
+    const char* name = SettingsScreenLayout[ControlsOf(field).Input].Name;
+    auto* box = screen.findChild<QLineEdit*>(QString::fromUtf8(name));
     fuzz::Require(box != nullptr, "every text box is on the screen");
     return box;
 }

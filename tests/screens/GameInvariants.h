@@ -61,7 +61,8 @@ class GameLabels {
 public:
     explicit GameLabels(GameScreen& screen) : screen_(screen) {
         for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
-            labels_[i] = screen.findChild<QLabel*>(QString::fromUtf8(CounterBindings[i].Name));
+            labels_[i] = screen.findChild<QLabel*>(
+                QString::fromUtf8(GameScreenLayout[CounterBindings[i].Label].Name));
         }
         timer_ = screen.findChild<QTimer*>(QStringLiteral("tmrSokudo"));
         speed_ = screen.findChild<QScrollBar*>(QStringLiteral("hsbHayasa"));
@@ -69,7 +70,7 @@ public:
 
     QString Text(const char* name) const {
         for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
-            if (std::string_view(CounterBindings[i].Name) == name) {
+            if (std::string_view(GameScreenLayout[CounterBindings[i].Label].Name) == name) {
                 return labels_[i]->text();
             }
         }
@@ -101,14 +102,15 @@ public:
         const MatchFeatures& features = match.Features();
         for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
             const CounterBinding& binding = CounterBindings[i];
-            const std::optional<std::string> expected = ExpectedCaption(binding.Name, match);
+            const char* name = GameScreenLayout[binding.Label].Name;
+            const std::optional<std::string> expected = ExpectedCaption(name, match);
             if (expected && labels_[i]->text().toStdString() != *expected) {
-                return std::string(binding.Name) + " shows " + labels_[i]->text().toStdString() +
+                return std::string(name) + " shows " + labels_[i]->text().toStdString() +
                        " but the match holds " + *expected;
             }
             const bool hidden = binding.Group && !features.InForce(*binding.Group);
             if (labels_[i]->isHidden() != hidden) {
-                return std::string(binding.Name) + " is shown or hidden against its switch";
+                return std::string(name) + " is shown or hidden against its switch";
             }
         }
         const MatchSettings& settings = state.Match.Settings;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -33,24 +35,14 @@ inline constexpr std::int32_t LevelCount = 7;
 // 0 .. 6, and it is taken as the nearest one.
 std::int32_t NearestLevel(std::int32_t level);
 
-// The input fields of the settings screen, named as its controls, in record order.
-enum class SettingsInput {
-    txtSeigen,
-    txtShokibrue,
-    txtJikanbrue,
-    txtRyoubrue,
-    cboShokired,
-    txtJikanred,
-    cboRyoured,
-};
-
 // A number typed into a text box, or a level picked from a list.
 enum class InputKind { TextBox, List };
 
-// One field of the record: the input that shows it, and how kelvoran-cli names it.
+// One field of the record: how it is given, and how kelvoran-cli names it. The front ends know
+// a setting by its row of SettingsFieldTable; the settings screen's layout says which of its
+// controls shows which.
 struct SettingsField {
     std::int32_t MatchSettings::*Member;
-    SettingsInput Input;
     InputKind Kind;
     std::int32_t Lowest; // the range the settings screen accepts, inclusive
     std::int32_t Highest;
@@ -64,24 +56,28 @@ struct SettingsField {
 
 // clang-format off
 inline constexpr std::array<SettingsField, 7> SettingsFieldTable{{
-    {&MatchSettings::TimeLimit,       SettingsInput::txtSeigen,    InputKind::TextBox, 0, 50000,
+    {&MatchSettings::TimeLimit,       InputKind::TextBox, 0, 50000,
      "TimeLimit",       "T",  "the time limit"},
-    {&MatchSettings::InitialCells,    SettingsInput::txtShokibrue, InputKind::TextBox, 0, 100,
+    {&MatchSettings::InitialCells,    InputKind::TextBox, 0, 100,
      "InitialCells",    "I",  "the hand cells at the start"},
-    {&MatchSettings::CellGainPeriod,  SettingsInput::txtJikanbrue, InputKind::TextBox, 0, 50000,
+    {&MatchSettings::CellGainPeriod,  InputKind::TextBox, 0, 50000,
      "CellGainPeriod",  "CP", "the hand-cell gain period and amount"},
-    {&MatchSettings::CellGainAmount,  SettingsInput::txtRyoubrue,  InputKind::TextBox, 1, 100,
+    {&MatchSettings::CellGainAmount,  InputKind::TextBox, 1, 100,
      "CellGainAmount",  "CA", ""},
-    {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired,  InputKind::List,    0, LevelCount - 1,
+    {&MatchSettings::RedInitialLevel, InputKind::List,    0, LevelCount - 1,
      "RedInitialLevel", "RI", "the initial red level"},
-    {&MatchSettings::RedGainPeriod,   SettingsInput::txtJikanred,  InputKind::TextBox, 0, 50000,
+    {&MatchSettings::RedGainPeriod,   InputKind::TextBox, 0, 50000,
      "RedGainPeriod",   "RP", "the red gain period"},
-    {&MatchSettings::RedGainLevel,    SettingsInput::cboRyoured,   InputKind::List,    0, LevelCount - 1,
+    {&MatchSettings::RedGainLevel,    InputKind::List,    0, LevelCount - 1,
      "RedGainLevel",    "RL", "the red gain level"},
 }};
 // clang-format on
 
-// The table's entry for one input.
-const SettingsField& FieldOf(SettingsInput input);
+// The place of a row of SettingsFieldTable in it; `field` is one of its rows, not a copy.
+constexpr std::size_t FieldIndex(const SettingsField& field) {
+    const auto index = static_cast<std::size_t>(&field - SettingsFieldTable.data());
+    assert(index < SettingsFieldTable.size());
+    return index;
+}
 
 } // namespace kelvoran

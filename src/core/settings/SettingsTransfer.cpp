@@ -15,9 +15,9 @@ void ShowSettings(MatchSettings& settings, bool& settingsReady, SettingsInputs& 
     for (const SettingsField& field : SettingsFieldTable) {
         const std::int32_t value = settings.*field.Member;
         if (field.Kind == InputKind::TextBox) {
-            inputs.SetText(field.Input, DecimalText(value));
+            inputs.SetText(field, DecimalText(value));
         } else {
-            inputs.Select(field.Input, NearestLevel(value));
+            inputs.Select(field, NearestLevel(value));
         }
     }
 }
@@ -27,13 +27,13 @@ bool ReadSettings(MatchSettings& settings, const SettingsInputs& inputs) {
     for (const SettingsField& field : SettingsFieldTable) {
         if (field.Kind == InputKind::TextBox) {
             const std::optional<std::int32_t> value =
-                RoundToInt32(LeadingNumber(inputs.Text(field.Input)));
+                RoundToInt32(LeadingNumber(inputs.Text(field)));
             if (!value) {
                 return false;
             }
             read.*field.Member = *value;
         } else {
-            read.*field.Member = inputs.SelectedIndex(field.Input);
+            read.*field.Member = inputs.SelectedIndex(field);
         }
     }
     settings = read;

@@ -8,19 +8,21 @@
 
 namespace kelvoran {
 
-// The seven input fields of the settings screen, as the record sees them: five text boxes
-// and two pick-only lists. The settings screen implements this; tests use a fake.
+// The inputs that show the settings, one a field of SettingsFieldTable, as the record sees
+// them: a text box for a number, a pick-only list for a level. The settings screen and the
+// page implement this; tests use a fake.
 class SettingsInputs {
 public:
     virtual ~SettingsInputs() = default;
 
-    // For the text boxes.
-    virtual std::string Text(SettingsInput box) const = 0;
-    virtual void SetText(SettingsInput box, std::string_view text) = 0;
+    // For the fields typed into a text box.
+    virtual std::string Text(const SettingsField& box) const = 0;
+    virtual void SetText(const SettingsField& box, std::string_view text) = 0;
 
-    // For the lists: the index of the selected entry, -1 when none is selected.
-    virtual std::int32_t SelectedIndex(SettingsInput list) const = 0;
-    virtual void Select(SettingsInput list, std::int32_t index) = 0;
+    // For the fields picked from a list: the index of the selected entry, -1 when none is
+    // selected.
+    virtual std::int32_t SelectedIndex(const SettingsField& list) const = 0;
+    virtual void Select(const SettingsField& list, std::int32_t index) = 0;
 };
 
 // Fills the inputs from the record, in record order. The first time (settingsReady false)

@@ -2,11 +2,11 @@
 #include "screens/game/GameScreen.h"
 
 #include "core/savegame/WholeFile.h"
-#include "core/settings/Numbers.h"
 #include "pictures/BoardComposition.h"
 #include "screens/chart/ChartWindow.h"
 #include "screens/game/BoardCursor.h"
 #include "screens/game/ComputerPlay.h"
+#include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameScreenTexts.h"
 #include "screens/game/HintMarks.h"
@@ -21,94 +21,20 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 
 #include <array>
-#include <cassert>
 
 namespace kelvoran {
 
 namespace {
 
+using enum GameControl;
+
 // The tile sources: pictures nobody sees, which assistive technology is not shown either.
-constexpr std::array<const char*, 4> TileSourceNames{"picUra", "picBrue", "picRed", "picGreen"};
-
-QString Number(std::int64_t value) {
-    return QString::fromStdString(DecimalText(value));
-}
-
-// What a counter label shows, and the value assistive technology reads with its name.
-struct CounterText {
-    QString Shown;
-    QString Spoken;
-};
-
-CounterText Plain(std::int64_t value) {
-    return {Number(value), Number(value)};
-}
-
-CounterText Period(std::int32_t period) {
-    return {QString::fromUtf8(PeriodPrefix) + Number(period), Number(period)};
-}
-
-// The caption a counter label shows now; none where it keeps the one it has: a fixed label,
-// or the label of a feature that has never been in force.
-std::optional<CounterText> CaptionOf(CounterCaption caption, const Match& match) {
-    const MatchCounters& counters = match.Counters();
-    const MatchFeatures& features = match.Features();
-    switch (caption) {
-    case CounterCaption::Fixed:
-        return std::nullopt;
-    case CounterCaption::Generation:
-        return Plain(counters.Generation);
-    case CounterCaption::BlueCount:
-        return Plain(counters.BlueCount);
-    case CounterCaption::RedCount:
-        return Plain(counters.RedCount);
-    case CounterCaption::HandCells:
-        return Plain(counters.HandCells);
-    case CounterCaption::CellGainClock:
-        return Plain(counters.CellGainClock);
-    case CounterCaption::RedGainClock:
-        return Plain(counters.RedGainClock);
-    case CounterCaption::TimeLimit:
-        if (!features.TimeLimit) {
-            return std::nullopt;
-        }
-        return Period(*features.TimeLimit);
-    case CounterCaption::CellGainPeriod:
-        if (!features.CellGain) {
-            return std::nullopt;
-        }
-        return Period(features.CellGain->Period);
-    case CounterCaption::CellGainAmount:
-        if (!features.CellGain) {
-            return std::nullopt;
-        }
-        return CounterText{QString::fromUtf8(AmountOpen) + Number(features.CellGain->Amount) +
-                               QString::fromUtf8(AmountClose),
-                           Number(features.CellGain->Amount)};
-    case CounterCaption::RedGainPeriod:
-        if (!features.RedGain) {
-            return std::nullopt;
-        }
-        return Period(features.RedGain->Period);
-    case CounterCaption::RedGainLevel: {
-        // Levels 0 .. 6 are shown as 1 .. 7.
-        if (!features.RedGain) {
-            return std::nullopt;
-        }
-        const QString level = Number(std::int64_t{features.RedGain->Amount} + 1);
-        return CounterText{QString::fromUtf8(LevelOpen) + level + QString::fromUtf8(LevelClose),
-                           QStringLiteral("LV ") + level};
-    }
-    }
-    assert(false && "a counter caption nobody writes");
-    return std::nullopt;
-}
+constexpr std::array TileSourcePictures{picUra, picBrue, picRed, picGreen};
 
 // A name for assistive technology, given only when it changes: every change is told to it.
 void SetAccessibleName(QWidget& widget, const QString& name) {
@@ -130,85 +56,13 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     setObjectName(QStringLiteral("Form1"));
     SetUpFixedWindow(*this, tr(GameTitle), ClientSize, ToQColor(GameScreenGround));
     setWindowIcon(WindowIcon());
-    ApplyLayout(*this, GameScreenLayout);
-
-    picOmote_ = Control<PictureBox>("picOmote");
-    picUra_ = Control<PictureBox>("picUra");
-    auto* picBrue = Control<PictureBox>("picBrue");
-    auto* picRed = Control<PictureBox>("picRed");
-    auto* picGreen = Control<PictureBox>("picGreen");
-    ShowPicture(*picBrue, BlueTilePicture());
-    ShowPicture(*picRed, RedTilePicture());
-    ShowPicture(*picGreen, PendingTilePicture());
-    tiles_ = std::make_unique<TileSources>(picBrue->Pixels(), picRed->Pixels(), picGreen->Pixels());
-    picOmote_->raise();
-    for (const char* name : TileSourceNames) {
-        LeaveOutOfAccessibility(*Control<PictureBox>(name));
-    }
-
-    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
-        counterLabels_[i] = Control<QLabel>(CounterBindings[i].Name);
-        if (CounterBindings[i].Spoken != nullptr) {
-            counterNames_[i] = tr(CounterBindings[i].Spoken);
-            counterLabels_[i]->setAccessibleName(counterNames_[i]);
-        }
-    }
-
-    tmrSokudo_ = new QTimer(this);
-    tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
-    tmrSokudo_->setInterval(FirstInterval);
-    // A step may wait one tick for the computer's decision, never more.
-    connect(tmrSokudo_, &QTimer::timeout, this, [this] {
-        if (!computer_->HoldsStep()) {
-            match_.TimerTick();
-        }
-    });
-
-    hsbHayasa_ = Control<QScrollBar>("hsbHayasa");
-    hsbHayasa_->setRange(FastestInterval, SlowestInterval);
-    hsbHayasa_->setSingleStep(IntervalStep);
-    hsbHayasa_->setPageStep(IntervalPage);
-    hsbHayasa_->setValue(FirstInterval);
-    connect(hsbHayasa_, &QScrollBar::valueChanged, tmrSokudo_,
-            qOverload<int>(&QTimer::setInterval));
-    hsbHayasa_->setAccessibleName(tr("速さ"));
-    hsbHayasa_->setAccessibleDescription(
-        tr("世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。"));
-
-    OnClick(Control<QPushButton>("cmdRetry"), [this] { match_.NewMatch(); });
-    OnClick(Control<QPushButton>("cmdBack"), [this] { emit BackToMenuRequested(); });
-    OnClick(Control<QPushButton>("cmdEnd"), [this] { emit QuitRequested(); });
-    OnClick(Control<QPushButton>("cmdStart"), [this] { match_.StartPause(); });
-    OnClick(Control<QPushButton>("cmdOkuri"), [this] { match_.StepGeneration(); });
-    ConnectFileCommands();
-    connect(
-        picOmote_, &PictureBox::MouseDown, this,
-        [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) { PressBoard(position); });
-    // A key presses the middle of the place under the cursor, as the mouse would there.
-    cursor_ = new BoardCursor(*picOmote_);
-    connect(cursor_, &BoardCursor::Pressed, this, [this](Place place) {
-        PressBoard(
-            QPointF(place.Column * TileSize + TileSize / 2, place.Row * TileSize + TileSize / 2));
-    });
-    connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
-    SetAccessibleRole(*picOmote_, QAccessible::Canvas);
-    picOmote_->setAccessibleDescription(
-        tr("矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。"));
-
-    // Beside the game as it was: the population chart and the help.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
-            &GameScreen::ToggleChart);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &GameScreen::ShowHelp);
-    // The computer's hint and the computer playing blue.
-    computer_ = std::make_unique<ComputerPlay>(match_, *picOmote_);
-    // The marks only draw over the board, which tells what is on it itself.
-    LeaveOutOfAccessibility(computer_->Marks());
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated,
-            computer_.get(), &ComputerPlay::Hint);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated,
-            computer_.get(), &ComputerPlay::ToggleAuto);
-
+    controls_ = ApplyLayout<GameScreenLayout>(*this);
+    SetUpPictures();
+    SetUpCounters();
+    SetUpSpeed();
+    ConnectCommands();
+    SetUpBoard();
+    SetUpCompanions();
     // Opening the screen starts a match.
     match_.NewMatch();
 }
@@ -219,11 +73,114 @@ GameScreen::~GameScreen() {
     delete cursor_;
 }
 
-template <typename T>
-T* GameScreen::Control(const char* name) const {
-    T* control = findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-    assert(control != nullptr);
-    return control;
+// The tiles the board is drawn with, shown in their sources under the board.
+void GameScreen::SetUpPictures() {
+    PictureBox& blue = controls_.Get<picBrue>();
+    PictureBox& red = controls_.Get<picRed>();
+    PictureBox& green = controls_.Get<picGreen>();
+    ShowPicture(blue, BlueTilePicture());
+    ShowPicture(red, RedTilePicture());
+    ShowPicture(green, PendingTilePicture());
+    tiles_ = std::make_unique<TileSources>(blue.Pixels(), red.Pixels(), green.Pixels());
+    controls_.Get<picOmote>().raise();
+    for (const GameControl source : TileSourcePictures) {
+        LeaveOutOfAccessibility(controls_[source]);
+    }
+}
+
+void GameScreen::SetUpCounters() {
+    captionWords_ = {PeriodPrefix, AmountOpen, AmountClose, LevelOpen, LevelClose, SpokenLevel};
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        if (CounterBindings[i].Spoken != nullptr) {
+            counterNames_[i] = tr(CounterBindings[i].Spoken);
+            controls_[CounterBindings[i].Label].setAccessibleName(counterNames_[i]);
+        }
+    }
+}
+
+// The timer that steps the running match, and the speed bar that sets its interval.
+void GameScreen::SetUpSpeed() {
+    tmrSokudo_ = new QTimer(this);
+    tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
+    tmrSokudo_->setInterval(FirstInterval);
+    // A step may wait one tick for the computer's decision, never more.
+    connect(tmrSokudo_, &QTimer::timeout, this, [this] {
+        if (!computer_->HoldsStep()) {
+            match_.TimerTick();
+        }
+    });
+
+    HScrollBar& speed = controls_.Get<hsbHayasa>();
+    speed.setRange(FastestInterval, SlowestInterval);
+    speed.setSingleStep(IntervalStep);
+    speed.setPageStep(IntervalPage);
+    speed.setValue(FirstInterval);
+    connect(&speed, &QScrollBar::valueChanged, tmrSokudo_, qOverload<int>(&QTimer::setInterval));
+    speed.setAccessibleName(tr("速さ"));
+    speed.setAccessibleDescription(
+        tr("世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。"));
+}
+
+void GameScreen::ConnectCommands() {
+    OnClick(&controls_.Get<cmdRetry>(), [this] { match_.NewMatch(); });
+    OnClick(&controls_.Get<cmdBack>(), [this] { emit BackToMenuRequested(); });
+    OnClick(&controls_.Get<cmdEnd>(), [this] { emit QuitRequested(); });
+    OnClick(&controls_.Get<cmdLoad>(), [this] { LoadGame(); });
+    OnClick(&controls_.Get<cmdSave>(), [this] { SaveGame(); });
+    OnClick(&controls_.Get<cmdStart>(), [this] { match_.StartPause(); });
+    OnClick(&controls_.Get<cmdOkuri>(), [this] { match_.StepGeneration(); });
+}
+
+// Presses on the board, by the mouse and by the keyboard's cursor.
+void GameScreen::SetUpBoard() {
+    PictureBox& board = BoardPicture();
+    connect(
+        &board, &PictureBox::MouseDown, this,
+        [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) { PressBoard(position); });
+    // A key presses the middle of the place under the cursor, as the mouse would there.
+    cursor_ = new BoardCursor(board);
+    connect(cursor_, &BoardCursor::Pressed, this, [this](Place place) {
+        PressBoard(
+            QPointF(place.Column * TileSize + TileSize / 2, place.Row * TileSize + TileSize / 2));
+    });
+    connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
+    SetAccessibleRole(board, QAccessible::Canvas);
+    board.setAccessibleDescription(
+        tr("矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。"));
+}
+
+// Beside the game as it was: the population chart, the help, the computer's hint and the
+// computer playing blue.
+void GameScreen::SetUpCompanions() {
+    computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
+    // The marks only draw over the board, which tells what is on it itself.
+    LeaveOutOfAccessibility(computer_->Marks());
+    for (const GameKey& key : GameScreenKeys) {
+        if (key.Shortcut) {
+            connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
+                    [this, command = key.Command] { Give(command); });
+        }
+    }
+}
+
+void GameScreen::Give(GameKeyCommand command) {
+    switch (command) {
+    case GameKeyCommand::ToggleChart:
+        ToggleChart();
+        return;
+    case GameKeyCommand::ShowHelp:
+        ShowHelp();
+        return;
+    case GameKeyCommand::Hint:
+        computer_->Hint();
+        return;
+    case GameKeyCommand::ToggleAuto:
+        computer_->ToggleAuto();
+        return;
+    case GameKeyCommand::None:
+        break;
+    }
+    assert(false && "a key that gives no command");
 }
 
 void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,
@@ -235,10 +192,11 @@ void GameScreen::ClearBoardPicture() {
     // A new match: the computer no longer plays.
     computer_->MatchEnded();
     // The composition picture covers the whole of the board picture.
-    picUra_->resize(picOmote_->size());
+    PictureBox& board = BoardPicture();
+    controls_.Get<picUra>().resize(board.size());
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            PutTile(*picOmote_, column, row, TileBlank);
+            PutTile(board, column, row, TileBlank);
         }
     }
     changed_.All();
@@ -249,23 +207,24 @@ void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
     // whole board is composed, every place with its tile; beyond the board the composition
     // picture keeps its black ground. The board picture already holds the same pixels
     // wherever no tile changed, so the copy need only cover the changed tiles.
-    ComposeBoard(picUra_->Pixels(), board.Bits(layer), *tiles_);
+    PixelImage& composed = controls_.Get<picUra>().Pixels();
+    ComposeBoard(composed, board.Bits(layer), *tiles_);
     changed_.Drawn(board.Bits(layer));
     for (const PixelRect& band : changed_.Bands()) {
-        CopyPixels(picUra_->Pixels(), {band.Left, band.Top}, picOmote_->Pixels(),
-                   {band.Left, band.Top}, band.Width, band.Height);
+        CopyPixels(composed, {band.Left, band.Top}, BoardPicture().Pixels(), {band.Left, band.Top},
+                   band.Width, band.Height);
     }
 }
 
 void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
-    PutTile(*picOmote_, column, row, TileFor(code));
+    PutTile(BoardPicture(), column, row, TileFor(code));
     changed_.Drawn(column, row, code);
 }
 
 void GameScreen::Refresh() {
     ShowCounters();
     // The window already shows every tile that has not changed since the last refresh.
-    picOmote_->Refresh(ToQRect(changed_.Take()));
+    BoardPicture().Refresh(ToQRect(changed_.Take()));
     if (chart_ != nullptr) {
         chart_->Follow();
     }
@@ -290,14 +249,15 @@ void GameScreen::AnnounceEnd(MatchOutcome outcome) {
 void GameScreen::ShowCounters() {
     for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
         const CounterBinding& binding = CounterBindings[i];
-        QLabel* label = counterLabels_[i];
-        if (const std::optional<CounterText> caption = CaptionOf(binding.Caption, match_)) {
-            assert(binding.Spoken != nullptr);
-            label->setText(caption->Shown);
+        auto& label = controls_.As<QLabel>(binding.Label);
+        if (const std::optional<CounterText> caption =
+                CaptionOf(binding.Caption, match_.Counters(), match_.Features(), captionWords_)) {
+            label.setText(QString::fromStdString(caption->Shown));
             // Read with what it counts, as "時間: 12", not as a bare number.
-            SetAccessibleName(*label, counterNames_[i] + QStringLiteral(": ") + caption->Spoken);
+            SetAccessibleName(label, counterNames_[i] + QStringLiteral(": ") +
+                                         QString::fromStdString(caption->Spoken));
         }
-        label->setVisible(!binding.Group || match_.Features().InForce(*binding.Group));
+        label.setVisible(!binding.Group || match_.Features().InForce(*binding.Group));
     }
     DescribeBoard();
 }
@@ -317,7 +277,7 @@ void GameScreen::DescribeBoard() {
                     .arg(at.Row + 1)
                     .arg(tr(Codes.at(static_cast<std::size_t>(code))));
     }
-    SetAccessibleName(*picOmote_, name);
+    SetAccessibleName(BoardPicture(), name);
 }
 
 void GameScreen::PressBoard(QPointF position) {

@@ -4,6 +4,7 @@
 #include "core/match/Match.h"
 #include "pictures/BoardComposition.h"
 #include "pictures/Tiles.h"
+#include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/widgets/Screen.h"
 
@@ -12,9 +13,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
-class QPushButton;
-class QScrollBar;
 class QTimer;
 
 namespace kelvoran {
@@ -26,7 +24,6 @@ class FileSystem;
 class ChartWindow;
 class HelpWindow;
 class MessageService;
-class PictureBox;
 
 // The game screen: the window in which a match is played. Opening it sets up a new match
 // from the program's settings; it draws the match and passes the player's commands on.
@@ -44,7 +41,7 @@ public:
     // The computer player of the hint (Ctrl+H) and of the computer playing blue (Ctrl+D).
     ComputerPlay& Computer() { return *computer_; }
 
-    PictureBox& BoardPicture() { return *picOmote_; }
+    PictureBox& BoardPicture() const { return controls_.Get<GameControl::picOmote>(); }
     // The keyboard's cursor over the board.
     const BoardCursor& Cursor() const { return *cursor_; }
 
@@ -78,6 +75,16 @@ private:
     void RunningChanged(bool running) override;
     void AnnounceEnd(MatchOutcome outcome) override;
 
+    // What the constructor sets up, in its order.
+    void SetUpPictures();
+    void SetUpCounters();
+    void SetUpSpeed();
+    void ConnectCommands();
+    void SetUpBoard();
+    void SetUpCompanions();
+    // What a shortcut of the screen does.
+    void Give(GameKeyCommand command);
+
     void ShowCounters();
     // Tells assistive technology what the board holds, and what lies under the cursor.
     void DescribeBoard();
@@ -85,16 +92,12 @@ private:
     // the keyboard's cursor.
     void PressBoard(QPointF position);
 
-    // The save and load buttons (in GameScreenFiles.cpp).
-    void ConnectFileCommands();
+    // The save and load commands (in GameScreenFiles.cpp).
     void SaveGame();
     void LoadGame();
     // Pauses and asks for a file; none when the player cancels.
     std::optional<std::filesystem::path> ChooseFile(bool forSaving);
     void ShowFileProblem(const QString& text);
-
-    template <typename T>
-    T* Control(const char* name) const;
 
     ProgramState& state_;
     MessageService& messages_;
@@ -103,17 +106,16 @@ private:
     Match match_;
     std::unique_ptr<ComputerPlay> computer_; // goes before the match it plays
 
-    PictureBox* picOmote_ = nullptr;
-    PictureBox* picUra_ = nullptr;
+    GameScreenControls controls_;
     std::unique_ptr<TileSources> tiles_;
     ChangedTiles changed_;
-    std::array<QLabel*, std::tuple_size_v<decltype(CounterBindings)>> counterLabels_{};
-    // What assistive technology reads each counter as, in the interface language.
-    std::array<QString, std::tuple_size_v<decltype(CounterBindings)>> counterNames_;
+    // What the counter labels put around their numbers, and what assistive technology reads
+    // each counter as, in the interface language.
+    CaptionWords captionWords_;
+    std::array<QString, CounterBindings.size()> counterNames_;
     QTimer* tmrSokudo_ = nullptr;
     ChartWindow* chart_ = nullptr;
     HelpWindow* help_ = nullptr;
-    QScrollBar* hsbHayasa_ = nullptr;
     BoardCursor* cursor_ = nullptr;
 };
 

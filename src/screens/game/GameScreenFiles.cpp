@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game/GameScreen.h"
 
+#include "core/match/Captions.h"
 #include "core/match/MatchFile.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameScreenTexts.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -28,22 +28,21 @@ QString Text(const char* text) {
     return QCoreApplication::translate(GameScreenContext, text);
 }
 
-QString ItemName(std::int32_t number) {
-    const SavedItem item = ItemAt(number);
-    const auto index = static_cast<std::size_t>(item.Index);
-    switch (item.Kind) {
-    case SavedItemKind::Title:
-        return Text(TitleName);
-    case SavedItemKind::Row:
-        return Text(RowName).arg(item.Index + 1);
-    case SavedItemKind::Setting:
-        // A setting is named as the settings screen names it.
-        return FieldNameOf(SettingsFieldTable.at(index).Input);
-    case SavedItemKind::Counter:
-        return Text(CounterNames.at(index));
+// The names of a saved game's items, in the interface language: a setting is named as the
+// settings screen names it.
+ItemWords ItemNames() {
+    ItemWords words{Text(TitleName).toStdString(), Text(RowName).toStdString(), {}, {}};
+    for (std::size_t i = 0; i < words.SettingLabels.size(); ++i) {
+        words.SettingLabels[i] = CaptionOf(SettingControlTable[i].Label).toStdString();
     }
-    assert(false && "an item of no kind");
-    return {};
+    for (std::size_t i = 0; i < words.Counters.size(); ++i) {
+        words.Counters[i] = Text(CounterNames[i]).toStdString();
+    }
+    return words;
+}
+
+QString NameOfItem(std::int32_t item) {
+    return QString::fromStdString(ItemName(item, ItemNames()));
 }
 
 QString Shown(const std::filesystem::path& path) {
@@ -78,10 +77,10 @@ QString WhyFileFailed(const FileFailure& failure) {
 QString WhyNotASavedGame(const SavedGameFailure& failure) {
     switch (failure.Problem) {
     case SavedGameProblem::EndsEarly:
-        return Text(EndsEarlyText).arg(ItemName(failure.Item)).arg(failure.Item);
+        return Text(EndsEarlyText).arg(NameOfItem(failure.Item)).arg(failure.Item);
     case SavedGameProblem::InvalidNumber:
         return Text(InvalidNumberText)
-            .arg(ItemName(failure.Item))
+            .arg(NameOfItem(failure.Item))
             .arg(failure.Item)
             .arg(QString::fromStdString(failure.Text));
     case SavedGameProblem::WrongTitle:
@@ -93,17 +92,12 @@ QString WhyNotASavedGame(const SavedGameFailure& failure) {
 
 QString WhySaveFailed(const SaveFailure& failure) {
     if (const auto* counter = std::get_if<CounterTooLarge>(&failure)) {
-        return Text(UnreadableCounterText).arg(ItemName(counter->Item)).arg(counter->Value);
+        return Text(UnreadableCounterText).arg(NameOfItem(counter->Item)).arg(counter->Value);
     }
     return WhyFileFailed(std::get<FileFailure>(failure));
 }
 
 } // namespace
-
-void GameScreen::ConnectFileCommands() {
-    OnClick(Control<QPushButton>("cmdSave"), [this] { SaveGame(); });
-    OnClick(Control<QPushButton>("cmdLoad"), [this] { LoadGame(); });
-}
 
 std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
     match_.SetRunning(false);

@@ -35,12 +35,14 @@ inline constexpr EndBox WonBox{QT_TRANSLATE_NOOP("kelvoran::GameScreen", "敵が
 inline constexpr EndBox LostBox{QT_TRANSLATE_NOOP("kelvoran::GameScreen", "敵に埋め尽くされました"),
                                 QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ゲームオーバー")};
 
-// What the counter labels put around their numbers: "/ 1000", "(5)", "(LV 1)".
+// What the counter labels put around their numbers: "/ 1000", "(5)", "(LV 1)"; and what
+// assistive technology reads before a level: "LV 1".
 inline constexpr const char* PeriodPrefix = "/ ";
 inline constexpr const char* AmountOpen = "(";
 inline constexpr const char* AmountClose = ")";
 inline constexpr const char* LevelOpen = "(LV ";
 inline constexpr const char* LevelClose = ")";
+inline constexpr const char* SpokenLevel = "LV ";
 
 // Saved games are offered as .dat files; the dialog opens in the game's current folder.
 inline constexpr const char* FilterDescription =

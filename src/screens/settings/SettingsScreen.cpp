@@ -13,7 +13,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
 #include <cassert>
@@ -61,40 +60,39 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     SetUpFixedWindow(*this, tr("ケルヴォラン"), ClientSize, ToQColor(SettingsScreenGround));
     setWindowIcon(WindowIcon());
-    ApplyLayout(*this, SettingsScreenLayout);
+    controls_ = ApplyLayout<SettingsScreenLayout>(*this);
 
     for (const SettingsField& field : SettingsFieldTable) {
         QWidget* input = nullptr;
         if (field.Kind == InputKind::TextBox) {
-            QLineEdit* box = Box(field.Input);
-            box->installEventFilter(new SelectOnFocus(box));
-            const SettingsInput changed = field.Input;
-            connect(box, &QLineEdit::textChanged, this, [this, changed] { CheckChange(changed); });
-            input = box;
+            QLineEdit& box = Box(field);
+            box.installEventFilter(new SelectOnFocus(&box));
+            connect(&box, &QLineEdit::textChanged, this, [this, &field] { CheckChange(field); });
+            input = &box;
         } else {
-            QComboBox* list = List(field.Input);
+            QComboBox& list = List(field);
             for (const char* text : LevelTexts) {
-                list->addItem(QCoreApplication::translate(SettingsScreenContext, text));
+                list.addItem(QCoreApplication::translate(SettingsScreenContext, text));
             }
-            list->setCurrentIndex(-1);
-            input = list;
+            list.setCurrentIndex(-1);
+            input = &list;
         }
         // Assistive technology reads each input by the label in front of it, and the labels
         // beside it as what it is told of the input.
-        input->setAccessibleName(FieldNameOf(field.Input));
-        input->setAccessibleDescription(FieldDescriptionOf(field.Input));
-        findChild<QLabel*>(QString::fromUtf8(LabelNameOf(field.Input)))->setBuddy(input);
+        input->setAccessibleName(FieldNameOf(field));
+        input->setAccessibleDescription(FieldDescriptionOf(field));
+        controls_.As<QLabel>(ControlsOf(field).Label).setBuddy(input);
     }
 
-    OnClick(findChild<QPushButton*>(QStringLiteral("cmdStart")), [this] { StartGame(); });
-    OnClick(findChild<QPushButton*>(QStringLiteral("cmdEnd")), [this] { emit QuitRequested(); });
+    OnClick(&controls_.Get<SettingsControl::cmdStart>(), [this] { StartGame(); });
+    OnClick(&controls_.Get<SettingsControl::cmdEnd>(), [this] { emit QuitRequested(); });
 
     ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Box(SettingsInput::txtSeigen)->setFocus(Qt::OtherFocusReason);
+    controls_.Get<SettingsControl::txtSeigen>().setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsScreen::closeEvent(QCloseEvent* event) {
@@ -102,46 +100,41 @@ void SettingsScreen::closeEvent(QCloseEvent* event) {
     emit Closing();
 }
 
-QLineEdit* SettingsScreen::Box(SettingsInput box) const {
-    auto* widget = findChild<QLineEdit*>(QString::fromUtf8(ControlNameOf(box)));
-    assert(widget != nullptr);
-    return widget;
+QLineEdit& SettingsScreen::Box(const SettingsField& box) const {
+    return controls_.As<QLineEdit>(ControlsOf(box).Input);
 }
 
-QComboBox* SettingsScreen::List(SettingsInput list) const {
-    auto* widget = findChild<QComboBox*>(QString::fromUtf8(ControlNameOf(list)));
-    assert(widget != nullptr);
-    return widget;
+QComboBox& SettingsScreen::List(const SettingsField& list) const {
+    return controls_.As<QComboBox>(ControlsOf(list).Input);
 }
 
-std::string SettingsScreen::Text(SettingsInput box) const {
-    return Box(box)->text().toStdString();
+std::string SettingsScreen::Text(const SettingsField& box) const {
+    return Box(box).text().toStdString();
 }
 
-void SettingsScreen::SetText(SettingsInput box, std::string_view text) {
-    Box(box)->setText(FromUtf8(text));
+void SettingsScreen::SetText(const SettingsField& box, std::string_view text) {
+    Box(box).setText(FromUtf8(text));
 }
 
-std::int32_t SettingsScreen::SelectedIndex(SettingsInput list) const {
-    return List(list)->currentIndex();
+std::int32_t SettingsScreen::SelectedIndex(const SettingsField& list) const {
+    return List(list).currentIndex();
 }
 
-void SettingsScreen::Select(SettingsInput list, std::int32_t index) {
-    List(list)->setCurrentIndex(index);
+void SettingsScreen::Select(const SettingsField& list, std::int32_t index) {
+    List(list).setCurrentIndex(index);
 }
 
-void SettingsScreen::CheckChange(SettingsInput box) {
-    const SettingsField& field = FieldOf(box);
+void SettingsScreen::CheckChange(const SettingsField& box) {
     const std::optional<double> value = StrictNumber(Text(box));
-    if (value && *value >= field.Lowest && *value <= field.Highest) {
+    if (value && *value >= box.Lowest && *value <= box.Highest) {
         return;
     }
     // The committed value comes back silently. Writing it runs this check once more; a text
     // identical to the one the box holds is no change, so the checking ends there even for a
     // committed value outside the range.
     const QString committed =
-        QString::fromStdString(DecimalText(state_.Match.Settings.*field.Member));
-    if (Box(box)->text() != committed) {
+        QString::fromStdString(DecimalText(state_.Match.Settings.*box.Member));
+    if (Box(box).text() != committed) {
         SetText(box, committed.toStdString());
     }
 }

@@ -3,10 +3,8 @@
 
 #include "core/match/ProgramState.h"
 #include "core/settings/SettingsTransfer.h"
+#include "screens/settings/SettingsScreenLayout.h"
 #include "screens/widgets/Screen.h"
-
-class QComboBox;
-class QLineEdit;
 
 namespace kelvoran {
 
@@ -33,19 +31,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::string Text(SettingsInput box) const override;
-    void SetText(SettingsInput box, std::string_view text) override;
-    std::int32_t SelectedIndex(SettingsInput list) const override;
-    void Select(SettingsInput list, std::int32_t index) override;
+    std::string Text(const SettingsField& box) const override;
+    void SetText(const SettingsField& box, std::string_view text) override;
+    std::int32_t SelectedIndex(const SettingsField& list) const override;
+    void Select(const SettingsField& list, std::int32_t index) override;
 
     // Puts the committed value back unless the box holds a number within its range.
-    void CheckChange(SettingsInput box);
+    void CheckChange(const SettingsField& box);
     void StartGame();
 
-    QLineEdit* Box(SettingsInput box) const;
-    QComboBox* List(SettingsInput list) const;
+    QLineEdit& Box(const SettingsField& box) const;
+    QComboBox& List(const SettingsField& list) const;
 
     ProgramState& state_;
+    SettingsScreenControls controls_;
 };
 
 } // namespace kelvoran

@@ -63,12 +63,13 @@ std::optional<qsizetype> AccessKeyMark(const QString& caption) {
     return std::nullopt;
 }
 
+// Each kind is made as the class WidgetOf names, as which its screen reaches it.
 QWidget* Create(QWidget& window, const ControlSpec& control) {
     const QString caption =
         QCoreApplication::translate(window.metaObject()->className(), control.Caption);
     switch (control.Kind) {
     case ControlKind::Button: {
-        auto* button = new CommandButton(caption, &window);
+        auto* button = new WidgetOf<ControlKind::Button>(caption, &window);
         // Read as the command it is, not with its access key spelt out as part of its name.
         button->setAccessibleName(WithoutAccessKey(caption));
         return button;
@@ -77,7 +78,7 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
     case ControlKind::LeadingLabel:
     case ControlKind::FixedLabel:
     case ControlKind::ValueLabel: {
-        auto* label = new QLabel(caption, &window);
+        auto* label = new WidgetOf<ControlKind::CaptionLabel>(caption, &window);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (control.Kind == ControlKind::ValueLabel) {
@@ -87,19 +88,19 @@ QWidget* Create(QWidget& window, const ControlSpec& control) {
         return label;
     }
     case ControlKind::ScrollBar:
-        return new HScrollBar(&window);
+        return new WidgetOf<ControlKind::ScrollBar>(&window);
     case ControlKind::Picture: {
-        auto* picture = new PictureBox(&window);
+        auto* picture = new WidgetOf<ControlKind::Picture>(&window);
         picture->SetFramed(control.Framed);
         return picture;
     }
     case ControlKind::TextBox: {
-        auto* box = new TextBox(caption, &window);
+        auto* box = new WidgetOf<ControlKind::TextBox>(caption, &window);
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
     case ControlKind::List: {
-        auto* list = new DropDownList(&window);
+        auto* list = new WidgetOf<ControlKind::List>(&window);
         list->setEditable(false);
         ReadListByName(*list);
         return list;
@@ -160,10 +161,12 @@ std::optional<QChar> AccessKeyOf(const QString& caption) {
     return caption[*mark + 1].toUpper();
 }
 
-void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
+std::vector<QWidget*> CreateControls(QWidget& window, std::span<const ControlSpec> table) {
+    std::vector<QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlSpec& control : table) {
         QWidget* widget = Create(window, control);
+        controls.push_back(widget);
         widget->setObjectName(QString::fromUtf8(control.Name));
         if (control.FontPixels > 0) {
             widget->setFont(ScreenFont(control.FontPixels, control.Bold));
@@ -193,6 +196,7 @@ void ApplyLayout(QWidget& window, std::span<const ControlSpec> table) {
     if (!tabOrder.empty()) {
         tabOrder.front().second->setFocus(Qt::OtherFocusReason);
     }
+    return controls;
 }
 
 } // namespace kelvoran

@@ -9,6 +9,7 @@ EMSCRIPTEN_BINDINGS(kelvoran) {
     emscripten::class_<WebGame>("WebGame")
         .constructor<>()
         .constructor<double>()
+        .function("useTexts", &WebGame::UseTexts)
         .function("openSettingsScreen", &WebGame::OpenSettingsScreen)
         .function("checkChange", &WebGame::CheckChange)
         .function("commitSettings", &WebGame::CommitSettings)

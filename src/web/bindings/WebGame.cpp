@@ -17,25 +17,6 @@ using emscripten::val;
 
 namespace {
 
-// The inputs of the settings screen in record order, by the names of their controls.
-constexpr std::array<const char*, 7> InputNames{"txtSeigen",   "txtShokibrue", "txtJikanbrue",
-                                                "txtRyoubrue", "cboShokired",  "txtJikanred",
-                                                "cboRyoured"};
-static_assert(InputNames.size() == SettingsFieldTable.size());
-
-std::size_t IndexOf(SettingsInput input) {
-    return static_cast<std::size_t>(input);
-}
-
-const SettingsField* FieldNamed(const std::string& control) {
-    for (std::size_t i = 0; i < InputNames.size(); ++i) {
-        if (control == InputNames[i]) {
-            return &SettingsFieldTable[i];
-        }
-    }
-    return nullptr;
-}
-
 double Number(std::int64_t value) {
     return static_cast<double>(value);
 }
@@ -45,35 +26,19 @@ val Bytes(const std::uint8_t* data, std::size_t size) {
     return val::global("Uint8Array").new_(emscripten::typed_memory_view(size, data));
 }
 
-val GainOf(const std::optional<MatchFeatures::Gain>& gain) {
-    if (!gain) {
-        return val::null();
-    }
-    val object = val::object();
-    object.set("period", gain->Period);
-    object.set("amount", gain->Amount);
-    return object;
+std::string Word(const val& words, const char* name) {
+    return words[name].as<std::string>();
 }
 
-// What an item of a saved game holds, for the page to name it.
-void DescribeItem(val& object, std::int32_t item) {
-    const SavedItem what = ItemAt(item);
-    object.set("item", item);
-    switch (what.Kind) {
-    case SavedItemKind::Title:
-        object.set("itemKind", "Title");
-        break;
-    case SavedItemKind::Row:
-        object.set("itemKind", "Row");
-        break;
-    case SavedItemKind::Setting:
-        object.set("itemKind", "Setting");
-        break;
-    case SavedItemKind::Counter:
-        object.set("itemKind", "Counter");
-        break;
+template <std::size_t Count>
+std::array<std::string, Count> WordList(const val& words, const char* name) {
+    const val list = words[name];
+    assert(list["length"].as<std::size_t>() == Count);
+    std::array<std::string, Count> texts;
+    for (std::size_t i = 0; i < Count; ++i) {
+        texts[i] = list[i].as<std::string>();
     }
-    object.set("itemIndex", what.Index);
+    return texts;
 }
 
 } // namespace
@@ -83,34 +48,43 @@ WebGame::WebGame() : random_(std::make_unique<ClockSeededRandom>()) {}
 WebGame::WebGame(double seed)
     : random_(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed))) {}
 
+void WebGame::UseTexts(const val& captions, const val& items) {
+    captionWords_ = {Word(captions, "periodPrefix"), Word(captions, "amountOpen"),
+                     Word(captions, "amountClose"),  Word(captions, "levelOpen"),
+                     Word(captions, "levelClose"),   Word(captions, "spokenLevel")};
+    itemWords_ = {Word(items, "title"), Word(items, "row"),
+                  WordList<SettingsFieldTable.size()>(items, "settingLabels"),
+                  WordList<SavedCounterCount>(items, "counters")};
+}
+
 val WebGame::OpenSettingsScreen() {
     ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
-    val inputs = val::object();
+    val inputs = val::array();
     for (const SettingsField& field : SettingsFieldTable) {
-        const std::size_t index = IndexOf(field.Input);
+        const std::size_t index = FieldIndex(field);
         if (field.Kind == InputKind::TextBox) {
-            inputs.set(InputNames[index], texts_[index]);
+            inputs.call<void>("push", texts_[index]);
         } else {
-            inputs.set(InputNames[index], selected_[index]);
+            inputs.call<void>("push", selected_[index]);
         }
     }
     return inputs;
 }
 
-val WebGame::CheckChange(const std::string& control, const std::string& text) const {
-    const SettingsField* field = FieldNamed(control);
-    assert(field != nullptr && field->Kind == InputKind::TextBox);
+val WebGame::CheckChange(std::size_t index, const std::string& text) const {
+    const SettingsField& field = SettingsFieldTable.at(index);
+    assert(field.Kind == InputKind::TextBox);
     const std::optional<double> value = StrictNumber(text);
-    if (value && *value >= field->Lowest && *value <= field->Highest) {
+    if (value && *value >= field.Lowest && *value <= field.Highest) {
         return val::null();
     }
-    return val(DecimalText(state_.Match.Settings.*field->Member));
+    return val(DecimalText(state_.Match.Settings.*field.Member));
 }
 
 bool WebGame::CommitSettings(const val& inputs) {
     for (const SettingsField& field : SettingsFieldTable) {
-        const std::size_t index = IndexOf(field.Input);
-        const val input = inputs[InputNames[index]];
+        const std::size_t index = FieldIndex(field);
+        const val input = inputs[index];
         if (field.Kind == InputKind::TextBox) {
             texts_[index] = input.as<std::string>();
         } else {
@@ -175,9 +149,13 @@ val WebGame::Counters() const {
     inForce.set("CellGain", features.CellGainOn);
     inForce.set("RedGain", features.RedGainOn);
     object.set("inForce", inForce);
-    object.set("timeLimit", features.TimeLimit ? val(*features.TimeLimit) : val::null());
-    object.set("cellGain", GainOf(features.CellGain));
-    object.set("redGain", GainOf(features.RedGain));
+    val captions = val::array();
+    for (std::size_t i = 0; i < CounterCaptionCount; ++i) {
+        const std::optional<CounterText> caption =
+            CaptionOf(static_cast<CounterCaption>(i), counters, features, captionWords_);
+        captions.call<void>("push", caption ? val(caption->Shown) : val::null());
+    }
+    object.set("captions", captions);
     return object;
 }
 
@@ -294,20 +272,25 @@ void WebGame::AnnounceEnd(MatchOutcome outcome) {
     announcements_.push_back({outcome, Counters(), board_.CanvasCopy()});
 }
 
-std::string WebGame::Text(SettingsInput box) const {
-    return texts_[IndexOf(box)];
+std::string WebGame::Text(const SettingsField& box) const {
+    return texts_[FieldIndex(box)];
 }
 
-void WebGame::SetText(SettingsInput box, std::string_view text) {
-    texts_[IndexOf(box)] = text;
+void WebGame::SetText(const SettingsField& box, std::string_view text) {
+    texts_[FieldIndex(box)] = text;
 }
 
-std::int32_t WebGame::SelectedIndex(SettingsInput list) const {
-    return selected_[IndexOf(list)];
+std::int32_t WebGame::SelectedIndex(const SettingsField& list) const {
+    return selected_[FieldIndex(list)];
 }
 
-void WebGame::Select(SettingsInput list, std::int32_t index) {
-    selected_[IndexOf(list)] = index;
+void WebGame::Select(const SettingsField& list, std::int32_t index) {
+    selected_[FieldIndex(list)] = index;
+}
+
+void WebGame::DescribeItem(val& object, std::int32_t item) const {
+    object.set("item", item);
+    object.set("itemName", ItemName(item, itemWords_));
 }
 
 } // namespace kelvoran

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/match/Captions.h"
 #include "core/match/Match.h"
 #include "core/match/ProgramState.h"
 #include "core/match/RandomSource.h"
@@ -30,15 +31,23 @@ public:
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
+    // The words the captions are made of, in the page's language: what the counter labels
+    // put around their numbers {periodPrefix, amountOpen, amountClose, levelOpen, levelClose,
+    // spokenLevel}, and the names of a saved game's items {title, row, settingLabels,
+    // counters}, as ItemWords has them.
+    void UseTexts(const emscripten::val& captions, const emscripten::val& items);
+
     // The settings screen opens: the inputs filled from the settings, the defaults the first
-    // time. Gives the texts of the boxes and the selected entries of the lists, by control
-    // name.
+    // time. Gives, for each field of SettingsFieldTable in its order, the text of its box or
+    // the selected entry of its list.
     emscripten::val OpenSettingsScreen();
-    // The change check of a text box: null while the text is a number within the box's range,
-    // otherwise the committed value's text to put back.
-    emscripten::val CheckChange(const std::string& control, const std::string& text) const;
-    // Start game: the inputs, by control name, committed into the settings. False when a
-    // text holds no number that fits in 32 bits (the checks keep that from happening).
+    // The change check of the box of a field (its place in SettingsFieldTable): null while the
+    // text is a number within the field's range, otherwise the committed value's text to put
+    // back.
+    emscripten::val CheckChange(std::size_t field, const std::string& text) const;
+    // Start game: the inputs, in the order of SettingsFieldTable, committed into the settings.
+    // False when a text holds no number that fits in 32 bits (the checks keep that from
+    // happening).
     bool CommitSettings(const emscripten::val& inputs);
 
     // The game screen opens and a match starts; closing it discards the match.
@@ -55,7 +64,9 @@ public:
     bool Running() const;
     void PressOnBoard(double x, double y);
 
-    // The counters and the features' switches as they stand.
+    // The counters and the features' switches as they stand, and the captions of the counter
+    // labels: for each CounterCaption by its number, the caption or null where the label keeps
+    // the one it has.
     emscripten::val Counters() const;
     // Where the canvas's pixels are in the module's memory, and which of them have changed
     // since the last call: {x, y, width, height} or null.
@@ -70,12 +81,12 @@ public:
     // timeLimitOn}.
     emscripten::val History() const;
 
-    // Save: the bytes of the saved game as a Uint8Array, or {item, value} of the counter
-    // that keeps it from being saved. Pauses first, as the command does.
+    // Save: the bytes of the saved game as a Uint8Array, or {item, itemName, value} of the
+    // counter that keeps it from being saved. Pauses first, as the command does.
     emscripten::val Save(const std::string& fileName);
     // Load: the bytes of a file go through the saved-game reader whole; the match changes
     // only when they are a whole saved game. Null when loaded, otherwise {problem, item,
-    // text}; a file with another title is "WrongTitle", passed over without a word.
+    // itemName, text}; a file with another title is "WrongTitle", passed over without a word.
     emscripten::val Load(const std::string& fileName, const std::string& bytes);
     std::string DataFileName() const { return state_.DataFileName; }
 
@@ -87,10 +98,13 @@ private:
     void RunningChanged(bool running) override;
     void AnnounceEnd(MatchOutcome outcome) override;
 
-    std::string Text(SettingsInput box) const override;
-    void SetText(SettingsInput box, std::string_view text) override;
-    std::int32_t SelectedIndex(SettingsInput list) const override;
-    void Select(SettingsInput list, std::int32_t index) override;
+    std::string Text(const SettingsField& box) const override;
+    void SetText(const SettingsField& box, std::string_view text) override;
+    std::int32_t SelectedIndex(const SettingsField& list) const override;
+    void Select(const SettingsField& list, std::int32_t index) override;
+
+    // What an item of a saved game is, for the page to tell.
+    void DescribeItem(emscripten::val& object, std::int32_t item) const;
 
     ProgramState state_;
     std::unique_ptr<RandomSource> random_;
@@ -104,8 +118,11 @@ private:
     };
     std::vector<Announcement> announcements_;
 
-    std::array<std::string, 7> texts_{};
-    std::array<std::int32_t, 7> selected_{};
+    CaptionWords captionWords_;
+    ItemWords itemWords_;
+
+    std::array<std::string, SettingsFieldTable.size()> texts_{};
+    std::array<std::int32_t, SettingsFieldTable.size()> selected_{};
 };
 
 } // namespace kelvoran

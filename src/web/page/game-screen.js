@@ -60,6 +60,7 @@ export class GameScreen {
         this.fileInput.addEventListener("change", () => this.loadChosenFile());
         this.client.append(this.fileInput);
 
+        this.useTexts();
         this.chart = new Chart(this.data.chart, this.data.icon, this.game);
         this.help = new Help(this.data.help, this.data.icon);
         this.busy = false;
@@ -153,34 +154,27 @@ export class GameScreen {
         }
     }
 
+    // The game makes every caption; the page gives it the words, in the page's language.
+    useTexts() {
+        const captions = {};
+        for (const [name, text] of Object.entries(this.data.counterTexts)) {
+            captions[name] = tr(text);
+        }
+        const files = this.data.files;
+        const controls = this.data.settings.controls;
+        const caption = (name) => tr(controls.find((control) => control.name === name).caption);
+        this.game.useTexts(captions, {
+            title: tr(files.titleName),
+            row: tr(files.rowName),
+            settingLabels: this.data.settingsFields.map((field) => caption(field.label)),
+            counters: files.counterNames.map(tr),
+        });
+    }
+
     showCounters(counters) {
-        const texts = this.data.counterTexts;
-        const number = (value) => String(value);
-        const period = (value) => tr(texts.periodPrefix) + number(value);
-        const captions = {
-            Generation: () => number(counters.Generation),
-            BlueCount: () => number(counters.BlueCount),
-            RedCount: () => number(counters.RedCount),
-            HandCells: () => number(counters.HandCells),
-            CellGainClock: () => number(counters.CellGainClock),
-            RedGainClock: () => number(counters.RedGainClock),
-            TimeLimit: () => (counters.timeLimit === null ? null : period(counters.timeLimit)),
-            CellGainPeriod: () => (counters.cellGain === null ? null : period(counters.cellGain.period)),
-            CellGainAmount: () =>
-                counters.cellGain === null
-                    ? null
-                    : tr(texts.amountOpen) + number(counters.cellGain.amount) + tr(texts.amountClose),
-            RedGainPeriod: () => (counters.redGain === null ? null : period(counters.redGain.period)),
-            // Levels 0 .. 6 are shown as 1 .. 7.
-            RedGainLevel: () =>
-                counters.redGain === null
-                    ? null
-                    : tr(texts.levelOpen) + number(counters.redGain.amount + 1) + tr(texts.levelClose),
-            Fixed: () => null,
-        };
         for (const binding of this.data.counterBindings) {
             const label = this.controls.get(binding.name);
-            const caption = captions[binding.caption]();
+            const caption = counters.captions[binding.caption];
             if (caption !== null && label.textContent !== caption) {
                 label.textContent = caption;
             }
@@ -196,7 +190,7 @@ export class GameScreen {
         this.settle();
         if (!(saved instanceof Uint8Array)) {
             const files = this.data.files;
-            const why = format(tr(files.unreadableCounter), this.itemName(saved), saved.value);
+            const why = format(tr(files.unreadableCounter), saved.itemName, saved.value);
             this.problem(format(tr(files.saveFailed), SaveName, why));
             return;
         }
@@ -250,29 +244,9 @@ export class GameScreen {
         }
         const why =
             failure.problem === "EndsEarly"
-                ? format(tr(files.endsEarly), this.itemName(failure), failure.item)
-                : format(tr(files.invalidNumber), this.itemName(failure), failure.item, failure.text);
+                ? format(tr(files.endsEarly), failure.itemName, failure.item)
+                : format(tr(files.invalidNumber), failure.itemName, failure.item, failure.text);
         failed(why);
-    }
-
-    // An item of a saved game, named as the screens name it: a setting by the caption of its
-    // label on the settings screen, without the colon.
-    itemName(described) {
-        const files = this.data.files;
-        switch (described.itemKind) {
-            case "Title":
-                return tr(files.titleName);
-            case "Row":
-                return format(tr(files.rowName), described.itemIndex + 1);
-            case "Setting": {
-                const field = this.data.settingsFields[described.itemIndex];
-                const label = this.data.settings.controls.find((control) => control.name === field.label);
-                return tr(label.caption).replace(/[：:]\s*$/, "");
-            }
-            case "Counter":
-                return tr(files.counterNames[described.itemIndex]);
-        }
-        return String(described.item);
     }
 
     problem(text) {

@@ -17,7 +17,7 @@ export class SettingsScreen {
         built.close.addEventListener("click", () => app.closingSteps());
 
         this.fields = this.data.settingsFields;
-        for (const field of this.fields) {
+        this.fields.forEach((field, index) => {
             const control = this.controls.get(field.control);
             if (field.kind === "List") {
                 for (const text of this.data.levelTexts) {
@@ -27,18 +27,18 @@ export class SettingsScreen {
                 }
                 // No entry is chosen until the settings are shown.
                 control.selectedIndex = -1;
-                continue;
+                return;
             }
             // A text being composed by an input method is no change yet: it is checked once
             // it is put into the box.
             control.addEventListener("input", (event) => {
                 if (!event.isComposing) {
-                    this.check(control);
+                    this.check(index, control);
                 }
             });
-            control.addEventListener("compositionend", () => this.check(control));
+            control.addEventListener("compositionend", () => this.check(index, control));
             this.selectOnFocus(control);
-        }
+        });
         this.controls.get("cmdStart").addEventListener("click", () => this.startGame());
         this.controls.get("cmdEnd").addEventListener("click", () => app.quit());
     }
@@ -64,14 +64,14 @@ export class SettingsScreen {
     open(container) {
         container.append(this.window);
         const shown = this.game.openSettingsScreen();
-        for (const field of this.fields) {
+        this.fields.forEach((field, index) => {
             const control = this.controls.get(field.control);
             if (field.kind === "List") {
-                control.selectedIndex = shown[field.control];
+                control.selectedIndex = shown[index];
             } else {
-                control.value = shown[field.control];
+                control.value = shown[index];
             }
-        }
+        });
         const first = this.controls.get(this.fields[0].control);
         first.focus();
         first.select();
@@ -82,20 +82,19 @@ export class SettingsScreen {
     // range. Writing it is a change too, checked once more; a text identical to the one the
     // box holds is no change, so the checking ends there even for a committed value outside
     // the range.
-    check(box) {
-        let restore = this.game.checkChange(box.id, box.value);
+    check(field, box) {
+        let restore = this.game.checkChange(field, box.value);
         while (restore !== null && restore !== box.value) {
             box.value = restore;
-            restore = this.game.checkChange(box.id, box.value);
+            restore = this.game.checkChange(field, box.value);
         }
     }
 
     startGame() {
-        const inputs = {};
-        for (const field of this.fields) {
+        const inputs = this.fields.map((field) => {
             const control = this.controls.get(field.control);
-            inputs[field.control] = field.kind === "List" ? control.selectedIndex : control.value;
-        }
+            return field.kind === "List" ? control.selectedIndex : control.value;
+        });
         // Every text is a number of 32 bits at most: the checks let through only numbers
         // within the ranges, and a restore writes a committed value.
         if (!this.game.commitSettings(inputs)) {

@@ -28,29 +28,27 @@ TEST(MatchSettingsTest, DefaultsAreThoseOfTheSettingsScreen) {
 TEST(MatchSettingsTest, FieldTableFollowsTheRecordOrderWithTheScreensRanges) {
     struct Expected {
         std::int32_t MatchSettings::*member;
-        SettingsInput input;
         InputKind kind;
         std::int32_t lowest;
         std::int32_t highest;
     };
     const Expected expected[] = {
-        {&MatchSettings::TimeLimit, SettingsInput::txtSeigen, InputKind::TextBox, 0, 50000},
-        {&MatchSettings::InitialCells, SettingsInput::txtShokibrue, InputKind::TextBox, 0, 100},
-        {&MatchSettings::CellGainPeriod, SettingsInput::txtJikanbrue, InputKind::TextBox, 0, 50000},
-        {&MatchSettings::CellGainAmount, SettingsInput::txtRyoubrue, InputKind::TextBox, 1, 100},
-        {&MatchSettings::RedInitialLevel, SettingsInput::cboShokired, InputKind::List, 0, 6},
-        {&MatchSettings::RedGainPeriod, SettingsInput::txtJikanred, InputKind::TextBox, 0, 50000},
-        {&MatchSettings::RedGainLevel, SettingsInput::cboRyoured, InputKind::List, 0, 6},
+        {&MatchSettings::TimeLimit, InputKind::TextBox, 0, 50000},
+        {&MatchSettings::InitialCells, InputKind::TextBox, 0, 100},
+        {&MatchSettings::CellGainPeriod, InputKind::TextBox, 0, 50000},
+        {&MatchSettings::CellGainAmount, InputKind::TextBox, 1, 100},
+        {&MatchSettings::RedInitialLevel, InputKind::List, 0, 6},
+        {&MatchSettings::RedGainPeriod, InputKind::TextBox, 0, 50000},
+        {&MatchSettings::RedGainLevel, InputKind::List, 0, 6},
     };
     ASSERT_EQ(std::size(expected), SettingsFieldTable.size());
     for (std::size_t i = 0; i < SettingsFieldTable.size(); ++i) {
         const SettingsField& field = SettingsFieldTable[i];
         EXPECT_EQ(field.Member, expected[i].member) << i;
-        EXPECT_EQ(field.Input, expected[i].input) << i;
         EXPECT_EQ(field.Kind, expected[i].kind) << i;
         EXPECT_EQ(field.Lowest, expected[i].lowest) << i;
         EXPECT_EQ(field.Highest, expected[i].highest) << i;
-        EXPECT_EQ(&FieldOf(field.Input), &field) << i;
+        EXPECT_EQ(FieldIndex(field), i);
     }
 }
 

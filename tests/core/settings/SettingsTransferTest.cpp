@@ -11,34 +11,43 @@
 namespace kelvoran {
 namespace {
 
+// The fields by their place in SettingsFieldTable, which is the record's order.
+enum Field : std::size_t {
+    TimeLimit,
+    InitialCells,
+    CellGainPeriod,
+    CellGainAmount,
+    RedInitialLevel,
+    RedGainPeriod,
+    RedGainLevel,
+};
+
 // Stands in for the settings screen: keeps what is written and logs the order of writes.
 class FakeInputs : public SettingsInputs {
 public:
-    std::string Text(SettingsInput box) const override {
-        EXPECT_EQ(FieldOf(box).Kind, InputKind::TextBox);
-        return texts.at(box);
+    std::string Text(const SettingsField& box) const override {
+        EXPECT_EQ(box.Kind, InputKind::TextBox);
+        return texts.at(FieldIndex(box));
     }
-    void SetText(SettingsInput box, std::string_view text) override {
-        EXPECT_EQ(FieldOf(box).Kind, InputKind::TextBox);
-        texts[box] = std::string(text);
-        writes.push_back(box);
+    void SetText(const SettingsField& box, std::string_view text) override {
+        EXPECT_EQ(box.Kind, InputKind::TextBox);
+        texts[FieldIndex(box)] = std::string(text);
+        writes.push_back(FieldIndex(box));
     }
-    std::int32_t SelectedIndex(SettingsInput list) const override {
-        EXPECT_EQ(FieldOf(list).Kind, InputKind::List);
-        return selected.at(list);
+    std::int32_t SelectedIndex(const SettingsField& list) const override {
+        EXPECT_EQ(list.Kind, InputKind::List);
+        return selected.at(FieldIndex(list));
     }
-    void Select(SettingsInput list, std::int32_t index) override {
-        EXPECT_EQ(FieldOf(list).Kind, InputKind::List);
-        selected[list] = index;
-        writes.push_back(list);
+    void Select(const SettingsField& list, std::int32_t index) override {
+        EXPECT_EQ(list.Kind, InputKind::List);
+        selected[FieldIndex(list)] = index;
+        writes.push_back(FieldIndex(list));
     }
 
-    std::map<SettingsInput, std::string> texts;
-    std::map<SettingsInput, std::int32_t> selected;
-    std::vector<SettingsInput> writes;
+    std::map<std::size_t, std::string> texts;
+    std::map<std::size_t, std::int32_t> selected;
+    std::vector<std::size_t> writes;
 };
-
-using enum SettingsInput;
 
 TEST(ShowSettingsTest, FirstTimeAppliesTheDefaultsAndShowsThemInRecordOrder) {
     MatchSettings settings;
@@ -50,15 +59,15 @@ TEST(ShowSettingsTest, FirstTimeAppliesTheDefaultsAndShowsThemInRecordOrder) {
     EXPECT_TRUE(settingsReady);
     EXPECT_EQ(settings, DefaultSettings);
     EXPECT_EQ(inputs.writes,
-              (std::vector<SettingsInput>{txtSeigen, txtShokibrue, txtJikanbrue, txtRyoubrue,
-                                          cboShokired, txtJikanred, cboRyoured}));
-    EXPECT_EQ(inputs.texts, (std::map<SettingsInput, std::string>{{txtSeigen, "1000"},
-                                                                  {txtShokibrue, "30"},
-                                                                  {txtJikanbrue, "100"},
-                                                                  {txtRyoubrue, "5"},
-                                                                  {txtJikanred, "200"}}));
+              (std::vector<std::size_t>{TimeLimit, InitialCells, CellGainPeriod, CellGainAmount,
+                                        RedInitialLevel, RedGainPeriod, RedGainLevel}));
+    EXPECT_EQ(inputs.texts, (std::map<std::size_t, std::string>{{TimeLimit, "1000"},
+                                                                {InitialCells, "30"},
+                                                                {CellGainPeriod, "100"},
+                                                                {CellGainAmount, "5"},
+                                                                {RedGainPeriod, "200"}}));
     EXPECT_EQ(inputs.selected,
-              (std::map<SettingsInput, std::int32_t>{{cboShokired, 5}, {cboRyoured, 0}}));
+              (std::map<std::size_t, std::int32_t>{{RedInitialLevel, 5}, {RedGainLevel, 0}}));
 }
 
 TEST(ShowSettingsTest, FirstTimeReplacesWhatASavedGameBrought) {
@@ -69,7 +78,7 @@ TEST(ShowSettingsTest, FirstTimeReplacesWhatASavedGameBrought) {
     ShowSettings(settings, settingsReady, inputs);
 
     EXPECT_EQ(settings, DefaultSettings);
-    EXPECT_EQ(inputs.texts[txtSeigen], "1000");
+    EXPECT_EQ(inputs.texts[TimeLimit], "1000");
 }
 
 TEST(ShowSettingsTest, LaterTimesShowTheRecordAsItStands) {
@@ -81,13 +90,13 @@ TEST(ShowSettingsTest, LaterTimesShowTheRecordAsItStands) {
 
     EXPECT_TRUE(settingsReady);
     EXPECT_EQ(settings, (MatchSettings{60000, -1, 0, 101, 2, 50000, 6}));
-    EXPECT_EQ(inputs.texts, (std::map<SettingsInput, std::string>{{txtSeigen, "60000"},
-                                                                  {txtShokibrue, "-1"},
-                                                                  {txtJikanbrue, "0"},
-                                                                  {txtRyoubrue, "101"},
-                                                                  {txtJikanred, "50000"}}));
+    EXPECT_EQ(inputs.texts, (std::map<std::size_t, std::string>{{TimeLimit, "60000"},
+                                                                {InitialCells, "-1"},
+                                                                {CellGainPeriod, "0"},
+                                                                {CellGainAmount, "101"},
+                                                                {RedGainPeriod, "50000"}}));
     EXPECT_EQ(inputs.selected,
-              (std::map<SettingsInput, std::int32_t>{{cboShokired, 2}, {cboRyoured, 6}}));
+              (std::map<std::size_t, std::int32_t>{{RedInitialLevel, 2}, {RedGainLevel, 6}}));
 }
 
 TEST(ShowSettingsTest, LevelOutsideTheListSelectsTheNearestEntry) {
@@ -99,27 +108,27 @@ TEST(ShowSettingsTest, LevelOutsideTheListSelectsTheNearestEntry) {
 
     ShowSettings(settings, settingsReady, inputs);
 
-    EXPECT_EQ(inputs.selected[cboShokired], 6);
-    EXPECT_EQ(inputs.selected[cboRyoured], 0);
+    EXPECT_EQ(inputs.selected[RedInitialLevel], 6);
+    EXPECT_EQ(inputs.selected[RedGainLevel], 0);
     // Only what is shown is adjusted; the record keeps its values until start game.
     EXPECT_EQ(settings.RedInitialLevel, 9);
     EXPECT_EQ(settings.RedGainLevel, -4);
 }
 
-FakeInputs InputsWith(std::map<SettingsInput, std::string> texts, std::int32_t initialLevel,
+FakeInputs InputsWith(std::map<std::size_t, std::string> texts, std::int32_t initialLevel,
                       std::int32_t gainLevel) {
     FakeInputs inputs;
     inputs.texts = std::move(texts);
-    inputs.selected = {{cboShokired, initialLevel}, {cboRyoured, gainLevel}};
+    inputs.selected = {{RedInitialLevel, initialLevel}, {RedGainLevel, gainLevel}};
     return inputs;
 }
 
 TEST(ReadSettingsTest, CommitsEachTextAsItsLeadingNumberRoundedHalvesToEven) {
-    const FakeInputs inputs = InputsWith({{txtSeigen, "2.5"},
-                                          {txtShokibrue, "3.5"},
-                                          {txtJikanbrue, "99.5"},
-                                          {txtRyoubrue, " 7 "},
-                                          {txtJikanred, "１２"}},
+    const FakeInputs inputs = InputsWith({{TimeLimit, "2.5"},
+                                          {InitialCells, "3.5"},
+                                          {CellGainPeriod, "99.5"},
+                                          {CellGainAmount, " 7 "},
+                                          {RedGainPeriod, "１２"}},
                                          3, 6);
     MatchSettings settings;
 
@@ -149,11 +158,11 @@ TEST(ReadSettingsTest, RoundTripsWhatShowSettingsShowed) {
 }
 
 TEST(ReadSettingsTest, ListWithNothingSelectedCommitsMinusOne) {
-    const FakeInputs inputs = InputsWith({{txtSeigen, "0"},
-                                          {txtShokibrue, "0"},
-                                          {txtJikanbrue, "0"},
-                                          {txtRyoubrue, "1"},
-                                          {txtJikanred, "0"}},
+    const FakeInputs inputs = InputsWith({{TimeLimit, "0"},
+                                          {InitialCells, "0"},
+                                          {CellGainPeriod, "0"},
+                                          {CellGainAmount, "1"},
+                                          {RedGainPeriod, "0"}},
                                          -1, -1);
     MatchSettings settings = DefaultSettings;
     ASSERT_TRUE(ReadSettings(settings, inputs));
@@ -163,11 +172,11 @@ TEST(ReadSettingsTest, ListWithNothingSelectedCommitsMinusOne) {
 
 TEST(ReadSettingsTest, NumberBeyond32BitsCommitsNothing) {
     for (const char* text : {"2147483648", "-2147483649", "1e10", "1e400"}) {
-        const FakeInputs inputs = InputsWith({{txtSeigen, "10"},
-                                              {txtShokibrue, "20"},
-                                              {txtJikanbrue, "30"},
-                                              {txtRyoubrue, "40"},
-                                              {txtJikanred, text}},
+        const FakeInputs inputs = InputsWith({{TimeLimit, "10"},
+                                              {InitialCells, "20"},
+                                              {CellGainPeriod, "30"},
+                                              {CellGainAmount, "40"},
+                                              {RedGainPeriod, text}},
                                              1, 2);
         MatchSettings settings = DefaultSettings;
         EXPECT_FALSE(ReadSettings(settings, inputs)) << text;

@@ -259,8 +259,10 @@ TEST_F(SettingsAccessibilityTest, ListsAreReadByTheirCaptionWithTheEntryAsTheirV
 TEST_F(SettingsAccessibilityTest, EachInputIsTheBuddyOfTheLabelThatNamesIt) {
     Open();
     for (const SettingsField& field : SettingsFieldTable) {
-        const auto* label = static_cast<QLabel*>(Find(LabelNameOf(field.Input)));
-        EXPECT_EQ(label->buddy(), Find(ControlNameOf(field.Input))) << LabelNameOf(field.Input);
+        const char* labelName = SettingsScreenLayout[ControlsOf(field).Label].Name;
+        const auto* label = static_cast<QLabel*>(Find(labelName));
+        EXPECT_EQ(label->buddy(), Find(SettingsScreenLayout[ControlsOf(field).Input].Name))
+            << labelName;
     }
 }
 

@@ -128,7 +128,7 @@ TEST(GameScreenLayoutTest, TableBuildsEveryControlAsDesigned) {
     ASSERT_EQ(GameScreenLayout.size(), std::size(Design));
     QWidget window;
     window.resize(719, 518);
-    ApplyLayout(window, GameScreenLayout);
+    ApplyLayout<GameScreenLayout>(window);
     const QPalette standard = QApplication::palette();
 
     for (const Expected& e : Design) {
@@ -162,7 +162,7 @@ TEST(GameScreenLayoutTest, TableBuildsEveryControlAsDesigned) {
 
 TEST(GameScreenLayoutTest, LabelsAreLeftAlignedAndValueLabelsFramed) {
     QWidget window;
-    ApplyLayout(window, GameScreenLayout);
+    ApplyLayout<GameScreenLayout>(window);
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignLeft));

@@ -49,8 +49,8 @@ void Monkey::CheckSettingsBoxes(SettingsScreen& screen) {
         if (field.Kind != InputKind::TextBox) {
             continue;
         }
-        const QString text =
-            screen.findChild<QLineEdit*>(QString::fromUtf8(ControlNameOf(field.Input)))->text();
+        const char* name = SettingsScreenLayout[ControlsOf(field).Input].Name;
+        const QString text = screen.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
         const std::optional<double> value = StrictNumber(text.toStdString());
         const bool accepted = value && *value >= field.Lowest && *value <= field.Highest;
         if (!accepted && text.toStdString() != DecimalText(committed.*field.Member)) {

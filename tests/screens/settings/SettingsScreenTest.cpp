@@ -133,7 +133,7 @@ int Pixels(int twips) {
 TEST(SettingsScreenLayoutTest, TableBuildsEveryControlAsDesigned) {
     ASSERT_EQ(SettingsScreenLayout.size(), std::size(Design));
     QWidget window;
-    ApplyLayout(window, SettingsScreenLayout);
+    ApplyLayout<SettingsScreenLayout>(window);
     const QPalette standard = QApplication::palette();
     for (const Expected& e : Design) {
         SCOPED_TRACE(e.name);
@@ -184,16 +184,12 @@ TEST_F(SettingsScreenTest, ListsArePickOnlyWithTheSevenLevelsFromFewestToMost) {
 
 // Each field of the record is shown by its own control, in record order.
 TEST(SettingsScreenLayoutTest, EachFieldHasItsControl) {
-    const std::pair<SettingsInput, const char*> controls[] = {
-        {SettingsInput::txtSeigen, "txtSeigen"},
-        {SettingsInput::txtShokibrue, "txtShokibrue"},
-        {SettingsInput::txtJikanbrue, "txtJikanbrue"},
-        {SettingsInput::txtRyoubrue, "txtRyoubrue"},
-        {SettingsInput::cboShokired, "cboShokired"},
-        {SettingsInput::txtJikanred, "txtJikanred"},
-        {SettingsInput::cboRyoured, "cboRyoured"}};
-    for (const auto& [input, name] : controls) {
-        EXPECT_STREQ(ControlNameOf(input), name);
+    const char* controls[] = {"txtSeigen",   "txtShokibrue", "txtJikanbrue", "txtRyoubrue",
+                              "cboShokired", "txtJikanred",  "cboRyoured"};
+    ASSERT_EQ(std::size(controls), SettingsFieldTable.size());
+    for (std::size_t i = 0; i < SettingsFieldTable.size(); ++i) {
+        EXPECT_STREQ(SettingsScreenLayout[ControlsOf(SettingsFieldTable[i]).Input].Name,
+                     controls[i]);
     }
 }
 
