@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +30,9 @@ void Unload(QPointer<Loaded>& screen) {
 // and a box or dialog that closes gives them back to the window it was opened over: without a
 // window manager nothing else does, and neither the keys nor a screen reader's focus would
 // come to a screen, a box or a dialog that opens. A window that is meant to show without
-// taking them (the chart) keeps to that.
+// taking them (the chart) keeps to that. No window takes the keys while a pop-up is open (a
+// file dialog's name box may still show its completions as the dialog closes on Enter): the
+// window under a dialog that closed then takes them once the last pop-up has gone.
 class ShownWindowsTakeTheKeys : public QObject {
 public:
     using QObject::QObject;
@@ -41,18 +44,43 @@ protected:
         }
         auto* window = static_cast<QWidget*>(watched);
         const Qt::WindowType type = window->windowType();
-        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip) {
+        if (!window->isWindow() || type == Qt::ToolTip) {
+            return false;
+        }
+        if (type == Qt::Popup) {
+            if (event->type() == QEvent::Hide) {
+                GiveBack();
+            }
             return false;
         }
         if (event->type() == QEvent::Show && !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            giveBack_ = nullptr;
             window->activateWindow();
         } else if (event->type() == QEvent::Hide && window->parentWidget() != nullptr) {
-            if (QWidget* below = window->parentWidget()->window(); below->isVisible()) {
-                below->activateWindow();
-            }
+            giveBack_ = window->parentWidget()->window();
+            GiveBack();
         }
         return false;
     }
+
+private:
+    void GiveBack() {
+        if (!giveBack_ || !giveBack_->isVisible() || QApplication::activePopupWidget() != nullptr) {
+            return;
+        }
+        QWidget* window = giveBack_;
+        giveBack_ = nullptr;
+        window->activateWindow();
+        // A window manager may have given the window the display's focus while the pop-up was
+        // open, which Qt passed over then and is not told again: the window is made the active
+        // one here.
+        if (QApplication::activeWindow() == nullptr &&
+            QGuiApplication::focusWindow() == window->windowHandle()) {
+            QApplication::setActiveWindow(window);
+        }
+    }
+
+    QPointer<QWidget> giveBack_;
 };
 
 } // namespace

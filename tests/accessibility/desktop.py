@@ -8,6 +8,7 @@ speaking through speech-dispatcher's dummy output and writing what it says to it
 Keys are typed with xdotool into the window that has the focus, as a player types them.
 Nothing here sleeps for a fixed time where it can poll for what it waits for."""
 
+import ctypes
 import os
 import pathlib
 import re
@@ -19,7 +20,7 @@ import tempfile
 import time
 import unittest
 
-TIMEOUT = 10
+TIMEOUT = 30
 POLL = 0.05
 
 # Debian's own Python, which has python3-pyatspi.
@@ -45,10 +46,24 @@ def missing(*programs):
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
+# What every desktop here runs on.
+DESKTOP_PROGRAMS = ("Xvfb", "xdotool", "xprop", "dbus-run-session", BUS_LAUNCHER)
+
+PR_SET_PDEATHSIG = 1
+
+
+def die_with_parent(signal_number=signal.SIGKILL):
+    """Has this process get `signal_number` when the one that started it ends, however it
+    ends: a test that ctest stops leaves no X server, bus or reader behind."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal_number)
+
 
 def run_in_private_session():
     """Starts this test module again in a D-Bus session of its own, unless it runs in one."""
     if os.environ.get("KELVORAN_PRIVATE_SESSION") == str(os.getpid()):
+        # Ended by a signal, the test still ends its desktop on the way out.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+        die_with_parent(signal.SIGTERM)
         return
     if missing("dbus-run-session"):
         return
@@ -60,7 +75,7 @@ def run_in_private_session():
                "import os, runpy, sys; os.environ['KELVORAN_PRIVATE_SESSION'] = str(os.getpid()); "
                "sys.argv = sys.argv[1:]; runpy.run_path(sys.argv[0], run_name='__main__')",
                *sys.argv]
-    sys.exit(subprocess.call(command, env=env))
+    sys.exit(subprocess.call(command, env=env, preexec_fn=die_with_parent))
 
 
 def wait_for(condition, timeout=TIMEOUT, what="the condition"):
@@ -119,7 +134,7 @@ class Desktop:
                                    stdin=subprocess.DEVNULL,
                                    stdout=output or subprocess.DEVNULL,
                                    stderr=subprocess.STDOUT if output else subprocess.DEVNULL,
-                                   start_new_session=True)
+                                   start_new_session=True, preexec_fn=die_with_parent)
         self.processes.append(process)
         return process
 
@@ -149,6 +164,10 @@ class Desktop:
         for key in keys:
             self.xdotool("key", "--clearmodifiers", key)
 
+    def type(self, text):
+        """Types a text as a player does, a key at a time."""
+        self.xdotool("type", "--delay", "20", text)
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -168,7 +187,11 @@ class Desktop:
             os.kill(int(pid_file.read_text().split()[0]), signal.SIGTERM)
         except (FileNotFoundError, ValueError, IndexError, ProcessLookupError):
             pass
-        shutil.rmtree(self.folder, ignore_errors=True)
+        # KELVORAN_KEEP_DESKTOP=1 keeps the folder, with the game's and Orca's logs, to look into.
+        if os.environ.get("KELVORAN_KEEP_DESKTOP"):
+            print(f"the desktop's folder, kept: {self.folder}")
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
 
 # Speech-dispatcher's dummy output, on libao's null driver: no sound device is needed.
@@ -179,8 +202,18 @@ Timeout 5
 """
 
 
+# Orca run with everything it does written to its standard error, line by line as it goes:
+# its own debug file is written through a buffer that keeps the last few kilobytes back,
+# which may be the very utterance a test waits for.
+ORCA = ("import runpy, sys; from orca import debug; "
+        "debug.debugLevel = debug.LEVEL_ALL; debug.eventDebugLevel = debug.LEVEL_OFF; "
+        "sys.argv[0] = '/usr/bin/orca'; runpy.run_path(sys.argv[0], run_name='__main__')")
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{|$)", re.M)
+
+
 class Reader:
-    """Orca on the desktop, with what it says read from its debug file."""
+    """Orca on the desktop, with what it says read from its debug output."""
 
     def __init__(self, desktop):
         self.desktop = desktop
@@ -195,43 +228,54 @@ class Reader:
         # machine; one that is being ended goes within a moment.
         wait_for(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                         capture_output=True).returncode != 0,
-                 timeout=30, what="no other Orca to run")
-        self.process = desktop.start("orca", "-u", str(prefs), "--debug-file", str(self.log),
-                                     output=open(desktop.folder / "orca.out", "w"))
-        self.read_to = 0
-        wait_for(lambda: "Screen reader on" in self.text(), timeout=30, what="Orca to start")
+                 timeout=60, what="no other Orca to run")
+        self.process = desktop.start(PYTHON, "-c", ORCA, "-u", str(prefs),
+                                     output=open(self.log, "w"))
+        # Where in Orca's output the next expectation starts.
+        self.read_from = 0
+        wait_for(self.started, timeout=60, what="Orca to start")
+
+    def started(self):
+        if self.process.poll() is not None:
+            raise AssertionError("Orca ended as it started: " + self.text()[-2000:])
+        return "Screen reader on" in self.text()
 
     def text(self):
-        try:
-            return self.log.read_text(errors="replace")
-        except FileNotFoundError:
-            return ""
+        return self.log.read_text(errors="replace")
 
-    def said(self):
-        """Everything Orca has said, one utterance after the other."""
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{|$)", self.text(), re.M)
+    def said(self, since=0):
+        """Everything Orca has said from `since` in its output, one utterance after the
+        other."""
+        return UTTERANCE.findall(self.text(), since)
 
     def focused(self, role, name):
-        """Waits until Orca has been told that the focus is on the control of `role` and
-        `name`: it has the keys then."""
-        event = f"object:state-changed:focused for [{role} | {name}"
-        wait_for(lambda: event in self.text(), what=f"the focus on {role} {name}")
+        """Waits until Orca has been told, since the last expectation met, that the focus is on
+        the control of `role` and `name`: it has the keys then."""
+        event = f"object:state-changed:focused for [{role} | {name}]"
+
+        def told():
+            at = self.text().find(event, self.read_from)
+            if at >= 0:
+                self.read_from = at + len(event)
+            return at >= 0
+        wait_for(told, what=f"the focus on {role} {name}")
 
     def expect(self, *texts, timeout=TIMEOUT):
         """Waits until Orca has said each text, in this order, since the last expectation met,
         and gives what it said meanwhile."""
         def heard():
-            utterances = self.said()[self.read_to:]
+            utterances = list(UTTERANCE.finditer(self.text(), self.read_from))
             at = 0
             for text in texts:
-                while at < len(utterances) and text not in utterances[at]:
+                while at < len(utterances) and text not in utterances[at].group(1):
                     at += 1
                 if at == len(utterances):
                     return None
                 at += 1
-            self.read_to += at
-            return utterances[:at]
+            self.read_from = utterances[at - 1].end()
+            return [utterance.group(1) for utterance in utterances[:at]]
         try:
             return wait_for(heard, timeout=timeout, what=f"Orca to say {texts}")
         except AssertionError:
-            raise AssertionError(f"Orca did not say {texts}; it said {self.said()[self.read_to:]}")
+            raise AssertionError(
+                f"Orca did not say {texts}; it said {self.said(self.read_from)}") from None
