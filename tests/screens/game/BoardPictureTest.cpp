@@ -223,6 +223,38 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
     screen->BoardPicture().removeEventFilter(&area);
 }
 
+// A step that changes tiles far apart paints only around them: the window is not sent the
+// board between them, which did not change.
+TEST_F(BoardDrawingTest, AStepPaintsOnlyAroundTheTilesThatChanged) {
+    struct PaintedArea : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                painted += static_cast<QPaintEvent*>(event)->region().translated(-1, -1);
+            }
+            return false;
+        }
+    } area;
+    Open(MatchSettings{});
+    // Red lines of three near two corners: each turns on its middle.
+    Put({{{1, 1}, CellRed},
+         {{2, 1}, CellRed},
+         {{3, 1}, CellRed},
+         {{46, 47}, CellRed},
+         {{47, 47}, CellRed},
+         {{48, 47}, CellRed}});
+    CurrentMatch().StepGeneration();
+    QCoreApplication::processEvents();
+    screen->BoardPicture().installEventFilter(&area);
+    CurrentMatch().StepGeneration();
+    screen->BoardPicture().removeEventFilter(&area);
+
+    EXPECT_TRUE(area.painted.contains(QRect(10, 0, 30, 30)));
+    EXPECT_TRUE(area.painted.contains(QRect(460, 460, 30, 30)));
+    EXPECT_EQ(area.painted.intersected(QRect(0, 0, 500, 500)),
+              QRegion(QRect(10, 0, 30, 30)) + QRect(460, 460, 30, 30));
+}
+
 TEST_F(BoardDrawingTest, PausedGameDoesNoWork) {
     QCoreApplication::processEvents();
     PaintCounter counter(screen->BoardPicture());
