@@ -67,7 +67,7 @@ FileReplacement::~FileReplacement() {
 
 FileFailure FileReplacement::Failed(FileStep step, int error) const {
     return {step, path_, target_, error, std::generic_category().message(error), FileKind::Regular,
-            {}};
+            {},   false};
 }
 
 FileFailure FileReplacement::Abandon(FileStep step, int error) {
@@ -264,7 +264,9 @@ std::optional<FileFailure> FileReplacement::WriteNewFile(std::string_view bytes)
     newName_.clear();
     // The file holds the new bytes now, but its new name is safe only once its folder is.
     if (const int error = files_.SyncFolder(folder_)) {
-        return Failed(FileStep::Flush, error);
+        FileFailure failure = Failed(FileStep::Flush, error);
+        failure.Replaced = true;
+        return failure;
     }
     return std::nullopt;
 }

@@ -15,12 +15,13 @@ namespace kelvoran {
 namespace {
 
 FileFailure Failure(FileStep step, const std::filesystem::path& path, int error) {
-    return {step, path, path, error, std::generic_category().message(error), FileKind::Regular, {}};
+    return {step, path, path, error, std::generic_category().message(error), FileKind::Regular,
+            {},   false};
 }
 
 FileFailure NotAFile(const std::filesystem::path& path, const std::filesystem::path& target,
                      FileKind kind) {
-    return {FileStep::NotAFile, path, target, 0, {}, kind, {}};
+    return {FileStep::NotAFile, path, target, 0, {}, kind, {}, false};
 }
 
 // As many links as the system itself follows before it gives up with ELOOP.

@@ -47,6 +47,9 @@ struct FileFailure {
     // Where the old bytes are kept, when writing a file in place failed and they could not
     // be written back; empty otherwise.
     std::filesystem::path Backup;
+    // The file holds the new bytes all the same: only the flush of its folder after the
+    // rename failed, so that its new name may not survive a power cut.
+    bool Replaced = false;
 };
 
 // More than any saved game, however hand-edited, needs; it keeps a mistaken choice such as

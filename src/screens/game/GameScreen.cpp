@@ -155,6 +155,9 @@ void GameScreen::SetUpCompanions() {
     computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
+    // The title says when the computer plays blue, and nothing else of the screen changes.
+    connect(computer_.get(), &ComputerPlay::AutoChanged, this,
+            [this](bool playing) { setWindowTitle(tr(playing ? AutoTitle : GameTitle)); });
     for (const GameKey& key : GameScreenKeys) {
         if (key.Shortcut) {
             connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
@@ -287,9 +290,9 @@ void GameScreen::DescribeBoard() {
 }
 
 void GameScreen::PressBoard(QPointF position) {
-    // Any press takes the hint's marks away, a refused one too.
-    computer_->Marks().Clear();
-    match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    computer_->PlayerPresses([&] {
+        match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    });
 }
 
 void GameScreen::ToggleChart() {

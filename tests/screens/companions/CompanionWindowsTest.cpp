@@ -237,8 +237,8 @@ TEST_F(CompanionWindowsTest, HelpListsEveryKeyOfBothScreensInATableInBothLanguag
         const bool japanese = language == InterfaceLanguage::Japanese;
         EXPECT_TRUE(listed(japanese ? QStringLiteral("矢印キー") : QStringLiteral("Arrow keys"),
                            japanese ? QStringLiteral("盤のカーソルを動かす（端から反対の端へ）")
-                                    : QStringLiteral("Move the board's cursor (off one edge "
-                                                     "and on at the other)")));
+                                    : QStringLiteral("Move the board's cursor (it wraps round "
+                                                     "from one edge to the other)")));
         EXPECT_EQ(help.windowTitle(), japanese ? QStringLiteral("ケルヴォランの遊び方")
                                                : QStringLiteral("How to play Kelvoran"));
         screen.reset();
