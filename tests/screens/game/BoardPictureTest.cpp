@@ -130,6 +130,17 @@ TEST_F(PutTileTest, StepDrawsTheWholeBoardFromTilesOnBlack) {
     }
 }
 
+// What a board picture has painted while it is watched, in its drawing area's pixels.
+struct PaintedArea : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region().translated(-1, -1);
+        }
+        return false;
+    }
+};
+
 class BoardDrawingTest : public GameScreenFixture {
 protected:
     void SetUp() override { Open(); }
@@ -179,15 +190,7 @@ TEST_F(BoardDrawingTest, ComposedBoardEqualsTilesPutOnBlack) {
 // still hold exactly the current generation, and what was repainted must cover every tile
 // that changed, step after step and press after press.
 TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
-    struct PaintedArea : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                painted += static_cast<QPaintEvent*>(event)->region().translated(-1, -1);
-            }
-            return false;
-        }
-    } area;
+    PaintedArea area;
     Open(MatchSettings{0, 50, 0, 0, 6, 3, 2});
     const TileSources tiles = ScreensTiles();
     QCoreApplication::processEvents();
@@ -226,15 +229,7 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
 // A step that changes tiles far apart paints only around them: the window is not sent the
 // board between them, which did not change.
 TEST_F(BoardDrawingTest, AStepPaintsOnlyAroundTheTilesThatChanged) {
-    struct PaintedArea : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                painted += static_cast<QPaintEvent*>(event)->region().translated(-1, -1);
-            }
-            return false;
-        }
-    } area;
+    PaintedArea area;
     Open(MatchSettings{});
     // Red lines of three near two corners: each turns on its middle.
     Put({{{1, 1}, CellRed},
