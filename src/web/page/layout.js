@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game's windows: where the window fits, it stands as on the desktop, at
-// its own size, with the page's buttons below it. In a smaller viewport, a phone's, the window
+// its own size, with the page's buttons below it (which may need scrolling down to). In a smaller viewport, a phone's, the window
 // is scaled down to fit the width (and, held sideways, the height, with the page's buttons
 // and the magnifier beside it), every tile a whole number of the screen's pixels, so that no
 // control is ever out of reach and nothing needs scrolling sideways.
@@ -13,6 +13,7 @@ const NarrowPadding = 8;
 const SideWidth = 300; // what the page's buttons and the magnifier take beside the window
 const LargestLoupe = 9; // places across
 const SmallestLoupe = 5;
+const LoupeTitle = 40; // its title bar with the close box
 
 export class PageLayout {
     constructor(root) {
@@ -45,7 +46,7 @@ export class PageLayout {
         const height = shown.offsetHeight;
         const viewWidth = document.documentElement.clientWidth;
         const viewHeight = innerHeight;
-        const wide = viewWidth >= width + 2 * WidePadding;
+        const wide = viewWidth >= width + 2 * WidePadding && viewHeight >= height + 2 * WidePadding;
         const sideways = !wide && viewWidth > viewHeight && viewWidth - SideWidth > viewHeight;
         document.body.classList.toggle("narrow", !wide);
         document.body.classList.toggle("sideways", sideways);
@@ -65,7 +66,14 @@ export class PageLayout {
         this.stage.style.height = `${height * scale}px`;
         shown.style.transform = scale === 1 ? "" : `scale(${scale})`;
         if (this.loupe !== null) {
-            const room = sideways ? SideWidth : Math.min(viewWidth - 2 * NarrowPadding, 500);
+            // As many places as the room beside or under the window takes, the page's buttons
+            // and the magnifier's title bar apart.
+            const bar = this.side.querySelector(".command-bar");
+            const below = sideways ? 0 : height * scale;
+            const room = Math.min(
+                sideways ? SideWidth : Math.min(viewWidth - 2 * NarrowPadding, 500),
+                viewHeight - 2 * NarrowPadding - below - (bar ? bar.offsetHeight : 0) - 3 * NarrowPadding - LoupeTitle
+            );
             const side = TileSize * LoupeScale;
             let places = LargestLoupe;
             while (places > SmallestLoupe && places * side > room) {

@@ -19,7 +19,7 @@ export class Loupe {
         this.board = board;
         this.pressed = pressed;
         this.centre = null;
-        this.places = 9;
+        this.places = 0;
 
         this.element = document.createElement("section");
         this.element.className = "loupe";
