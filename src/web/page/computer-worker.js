@@ -6,6 +6,8 @@
 import KelvoranModule from "./kelvoran.js";
 
 const player = KelvoranModule().then((module) => new module.WebPlayer());
+// The page is told once the module is in, so that it knows it has every file it needs.
+player.then(() => self.postMessage({ ready: true }));
 
 self.addEventListener("message", async (event) => {
     const { id, position } = event.data;

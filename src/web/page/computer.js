@@ -9,6 +9,9 @@ export class ComputerWorker {
         this.worker = null;
         this.asked = 0;
         this.waiting = new Map();
+        this.ready = new Promise((resolve) => {
+            this.isReady = resolve;
+        });
     }
 
     start() {
@@ -17,6 +20,10 @@ export class ComputerWorker {
         }
         this.worker = new Worker(new URL("./computer-worker.js", import.meta.url), { type: "module" });
         this.worker.addEventListener("message", (event) => {
+            if (event.data.ready) {
+                this.isReady();
+                return;
+            }
             const { id, presses } = event.data;
             const answer = this.waiting.get(id);
             this.waiting.delete(id);

@@ -98,7 +98,7 @@ class App {
             // What the player may ask for later is made ready once they have something to see.
             setTimeout(() => {
                 this.computer.start();
-                keepForOffline();
+                this.computer.ready.then(keepForOffline);
             }, 0);
         }
     }
@@ -130,7 +130,8 @@ class App {
 }
 
 // The service worker that keeps every file of the site, where the browser has one and the
-// page comes from a server.
+// page comes from a server; registered once the page has loaded every file it will need, so
+// that a version published meanwhile cannot give it files of another.
 function keepForOffline() {
     if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) {
         return;
