@@ -31,12 +31,11 @@ const browser = await puppeteer.launch({
     },
 });
 const viewport = { width: options.width, height: options.height, deviceScaleFactor: options.scale };
-let page = (await browser.pages())[0] ?? (await browser.newPage());
+const page = (await browser.pages())[0] ?? (await browser.newPage());
 await page.setViewport(viewport);
 await page.bringToFront();
 const console = [];
-const listen = (target) => target.on("console", (message) => console.push(`${message.type()}: ${message.text()}`));
-listen(page);
+page.on("console", (message) => console.push(`${message.type()}: ${message.text()}`));
 
 // The page's point under an element's top-left corner, plus an offset.
 async function pointIn(selector, x, y) {
@@ -114,13 +113,6 @@ const commands = {
         return Buffer.from(await handle.screenshot({ type: "png" })).toString("base64");
     },
     console: async () => console.splice(0),
-    newPage: async () => {
-        await page.close();
-        page = await browser.newPage();
-        await page.setViewport(viewport);
-        await page.bringToFront();
-        listen(page);
-    },
     quit: async () => {
         await browser.close();
         process.exit(0);
