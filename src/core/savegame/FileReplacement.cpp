@@ -93,7 +93,11 @@ std::optional<FileFailure> FileReplacement::Replace(std::string_view bytes) {
             return Failed(FileStep::ReadOnlyFile, error);
         }
         if (const int error = OpenOld()) {
-            return Failed(FileStep::Find, error);
+            // A link that now stands where the file was is not followed (ELOOP): what it
+            // leads to was never looked at.
+            FileFailure failure = Failed(FileStep::Find, error);
+            failure.Kind = error == ELOOP ? FileKind::Link : FileKind::Regular;
+            return failure;
         }
         if (oldStatus_.Kind != FileKind::Regular) {
             // Another kind of file took the place of the one looked at.
@@ -264,7 +268,9 @@ std::optional<FileFailure> FileReplacement::WriteNewFile(std::string_view bytes)
     newName_.clear();
     // The file holds the new bytes now, but its new name is safe only once its folder is.
     if (const int error = files_.SyncFolder(folder_)) {
-        return Failed(FileStep::Flush, error);
+        FileFailure failure = Failed(FileStep::Flush, error);
+        failure.Replaced = true;
+        return failure;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "screens/chart/ChartWindow.h"
 #include "screens/game/BoardCursor.h"
 #include "screens/game/ComputerPlay.h"
+#include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameScreenTexts.h"
 #include "screens/game/HintMarks.h"
@@ -149,17 +150,35 @@ void GameScreen::SetUpBoard() {
 // Beside the game as it was: the population chart, the help, the computer's hint and the
 // computer playing blue.
 void GameScreen::SetUpCompanions() {
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
-            &GameScreen::ToggleChart);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &GameScreen::ShowHelp);
     computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated,
-            computer_.get(), &ComputerPlay::Hint);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated,
-            computer_.get(), &ComputerPlay::ToggleAuto);
+    for (const GameKey& key : GameScreenKeys) {
+        if (key.Shortcut) {
+            connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
+                    [this, command = key.Command] { Give(command); });
+        }
+    }
+}
+
+void GameScreen::Give(GameKeyCommand command) {
+    switch (command) {
+    case GameKeyCommand::ToggleChart:
+        ToggleChart();
+        return;
+    case GameKeyCommand::ShowHelp:
+        ShowHelp();
+        return;
+    case GameKeyCommand::Hint:
+        computer_->Hint();
+        return;
+    case GameKeyCommand::ToggleAuto:
+        computer_->ToggleAuto();
+        return;
+    case GameKeyCommand::None:
+        break;
+    }
+    assert(false && "a key that gives no command");
 }
 
 void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t row,

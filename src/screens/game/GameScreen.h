@@ -4,6 +4,7 @@
 #include "core/match/Match.h"
 #include "pictures/BoardComposition.h"
 #include "pictures/Tiles.h"
+#include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/widgets/Screen.h"
 
@@ -81,6 +82,8 @@ private:
     void ConnectCommands();
     void SetUpBoard();
     void SetUpCompanions();
+    // What a shortcut of the screen does.
+    void Give(GameKeyCommand command);
 
     void ShowCounters();
     // Tells assistive technology what the board holds, and what lies under the cursor.

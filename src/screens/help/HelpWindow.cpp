@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/help/HelpWindow.h"
 
+#include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/settings/SettingsScreenLayout.h"
 #include "screens/widgets/Layout.h"
 #include "screens/widgets/WindowIcon.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -18,6 +20,15 @@ namespace kelvoran {
 namespace {
 
 constexpr QSize StartSize{600, 640};
+
+// How the help names a key of the game screen: a shortcut as keyboards have it, any other
+// key in words.
+QString KeyName(const GameKey& key) {
+    if (key.Shortcut) {
+        return QKeySequence(*key.Shortcut).toString(QKeySequence::PortableText);
+    }
+    return HelpWindow::tr(key.Name);
+}
 
 // The help in rich text, built a piece at a time; every text is escaped on its way in.
 class HelpText {
@@ -128,14 +139,9 @@ QString HelpWindow::Html() {
     help.BeginTable(tr("キー"), tr("はたらき"));
     help.Section(tr("ゲーム画面"));
     help.ButtonRows(GameScreenLayout, GameScreenContext);
-    help.Row(QStringLiteral("Ctrl+G"), tr("推移グラフを開く・閉じる"));
-    help.Row(QStringLiteral("Ctrl+H"), tr("ヒント：コンピューターが置く場所を示す"));
-    help.Row(QStringLiteral("Ctrl+D"),
-             tr("自動：コンピューターが青を打つ（もう一度押すと止まる）"));
-    help.Row(QStringLiteral("F1"), tr("このヘルプ"));
-    help.Row(QStringLiteral("Tab"), tr("盤、ボタン、速さのバーを順に選ぶ"));
-    help.Row(tr("矢印キー"), tr("盤のカーソルを動かす（端から反対の端へ）"));
-    help.Row(tr("スペース、Enter"), tr("盤のカーソルの場所を押す（マウスで押すのと同じ）"));
+    for (const GameKey& key : GameScreenKeys) {
+        help.Row(KeyName(key), tr(key.Does));
+    }
     help.Section(tr("設定画面"));
     help.ButtonRows(SettingsScreenLayout, SettingsScreenContext);
     help.Row(QStringLiteral("Tab"), tr("次の設定へ"));

@@ -8,6 +8,7 @@
 #include "screens/ScreenFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -251,6 +253,57 @@ TEST_F(CompanionWindowsTest, CompanionsGoWithTheGameScreen) {
     screen->hide();
     EXPECT_FALSE(screen->Chart()->isVisible());
     EXPECT_FALSE(screen->Help()->isVisible());
+}
+
+// The keys a manual page lists under its keys' heading: the words after each .TP's .B.
+std::set<QString> KeysOfManualPage(const QString& path, const QString& heading) {
+    QFile page(path);
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'));
+    std::set<QString> keys;
+    bool inKeys = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral(".SH "))) {
+            inKeys = lines[i] == QStringLiteral(".SH ") + heading;
+        } else if (inKeys && lines[i] == QStringLiteral(".TP") && i + 1 < lines.size() &&
+                   lines[i + 1].startsWith(QStringLiteral(".B "))) {
+            keys.insert(lines[i + 1].mid(3));
+        }
+    }
+    return keys;
+}
+
+// The manual page of each language lists exactly the keys the help of that interface lists,
+// so that neither falls behind when a key is added or its letter changes.
+TEST_F(CompanionWindowsTest, EachManualPageListsTheKeysOfItsInterface) {
+    struct Page {
+        InterfaceLanguage Language;
+        const char* Path;
+        const char* Heading;
+    };
+    const Page pages[] = {{InterfaceLanguage::Japanese, "ja/kelvoran.6", "キー"},
+                          {InterfaceLanguage::English, "kelvoran.6", "KEYS"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.Path);
+        const Translations translations(page.Language);
+        HelpWindow help(nullptr);
+        std::set<QString> helpKeys;
+        for (const auto& [key, what] : KeyRows(help)) {
+            // The rows of keys, not the headings over them nor a screen's row that spans both.
+            if (!key.isEmpty() && key != what && what != HelpWindow::tr("はたらき")) {
+                helpKeys.insert(key);
+            }
+        }
+        ASSERT_FALSE(helpKeys.empty());
+        const std::set<QString> pageKeys =
+            KeysOfManualPage(QStringLiteral(KELVORAN_MAN_FOLDER "/") + QString::fromUtf8(page.Path),
+                             QString::fromUtf8(page.Heading));
+        EXPECT_EQ(
+            QStringList(pageKeys.begin(), pageKeys.end()).join(QStringLiteral(" | ")).toStdString(),
+            QStringList(helpKeys.begin(), helpKeys.end())
+                .join(QStringLiteral(" | "))
+                .toStdString());
+    }
 }
 
 } // namespace
