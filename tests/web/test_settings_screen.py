@@ -100,6 +100,10 @@ class SettingsScreenTest(PageTest):
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"
         )
         self.assertEqual(selected, [0, 4])
+
+    def test_the_tab_key_into_a_box_selects_its_whole_text(self):
+        self.requires("focus-events")
+        self.open_settings()
         self.keys("Tab")
         self.assertEqual(self.script("return document.activeElement.id"), "txtShokibrue")
         self.browser.type("#txtShokibrue", "7")
