@@ -16,8 +16,18 @@ constexpr std::string_view Program = "kelvoran-cli";
 } // namespace
 
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
-           std::ostream& err, FileSystem& files) {
+           std::ostream& err, FileSystem& files, bool outIsTerminal) {
     std::variant<CliRequest, ShownText, UsageError> parsed = ParseCommandLine(args);
+    // A picture's bytes would garble a terminal, as gzip's would: the command line has to send
+    // them elsewhere.
+    if (const auto* request = std::get_if<CliRequest>(&parsed); request && outIsTerminal &&
+                                                                request->Command->WritesPicture &&
+                                                                request->Output == StandardStream) {
+        parsed = UsageError{std::string(request->Command->Name) +
+                                ": standard output is a terminal, which takes no picture: "
+                                "redirect it, or name a file with -o",
+                            request->Command};
+    }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         err << Program << ": " << error->Problem << " (" << Program << ' '
             << (error->For ? std::string(error->For->Name) + " " : std::string())

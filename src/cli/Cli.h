@@ -28,9 +28,10 @@ inline constexpr int ExitFileProblem = 1; // a file could not be read, is no sav
 inline constexpr int ExitUsage = 2;       // the command line is wrong
 
 // Runs one command line, without the program's name. An input named - is read from in, an
-// output named - and the results go to out, problems to err. A file written is written whole
-// or not at all; a failure to write to out is a failure of the command.
+// output named - and the results go to out, problems to err; outIsTerminal says that out is
+// a terminal, which takes no picture. A file written is written whole or not at all; a
+// failure to write to out is a failure of the command.
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
-           std::ostream& err, FileSystem& files = SystemFiles());
+           std::ostream& err, FileSystem& files = SystemFiles(), bool outIsTerminal = false);
 
 } // namespace kelvoran

@@ -3,6 +3,7 @@
 
 #include "cli/CommandTable.h"
 #include "cli/HelpText.h"
+#include "cli/MessageText.h"
 #include "cli/OptionTable.h"
 #include "cli/TableTexts.h"
 #include "cli/Usage.h"
@@ -87,9 +88,16 @@ std::optional<std::string> TakeValues(const GivenWords& words, CliRequest& reque
             }
         } else if (!words.Values[row].empty()) {
             const std::string& value = words.Values[row].front();
-            if (!option.Take(value, request)) {
+            switch (option.Take(value, request)) {
+            case ValueCheck::Taken:
+                break;
+            case ValueCheck::TooLarge:
+                assert(!option.Largest.empty() && "a number with a limit says what it is");
+                return std::string(option.Name) + " " + Escaped(value) +
+                       " is too large: " + std::string(option.Largest);
+            case ValueCheck::Refused:
                 return std::string(option.Name) + " needs " + Filled(option.Expected) + ", not '" +
-                       value + "'";
+                       Escaped(value) + "'";
             }
         }
     }
@@ -100,20 +108,24 @@ std::optional<std::string> TakeValues(const GivenWords& words, CliRequest& reque
 }
 
 // What the command must have and was not given: its input, then its options outside
-// brackets.
+// brackets, each said as the usage says it and with what it is.
 std::optional<std::string> Missing(const CliCommand& command, const GivenWords& words) {
-    if (!command.Input.empty() && words.Input.empty()) {
-        return std::string(command.Input) + " is missing";
-    }
     for (const UsageWord& word : UsageWords(command)) {
-        if (word.Option && !word.Optional) {
-            const CliOption& option = *word.Option;
-            const std::size_t row = RowOf(option);
-            assert(!option.Missing.empty() && "an option a command must have says what it is");
-            if (words.Flags[row] == 0 && words.Values[row].empty()) {
-                return std::string(option.Name) + " and " + std::string(option.Missing) +
-                       " are missing";
+        if (word.Optional) {
+            continue;
+        }
+        if (!word.Option) {
+            if (words.Input.empty()) {
+                return std::string(word.Text) + ", " + std::string(command.Input) + ", is missing";
             }
+            continue;
+        }
+        const CliOption& option = *word.Option;
+        const std::size_t row = RowOf(option);
+        assert(!option.Missing.empty() && "an option a command must have says what it is");
+        if (words.Flags[row] == 0 && words.Values[row].empty()) {
+            return std::string(option.Name) + " " + Filled(word.Text) + ", " +
+                   std::string(option.Missing) + ", is missing";
         }
     }
     return std::nullopt;
@@ -136,19 +148,40 @@ std::variant<CliRequest, UsageError> RequestOf(const CliCommand& command, const 
     return request;
 }
 
-// CLI11's own words for a problem, as one line that starts like ours. An option without
-// its value is said as we say it.
-std::string ProblemOf(const CLI::ParseError& error) {
+// Words of the command line in a message: each quoted and escaped, "'a', 'b' and 'c'".
+std::string WordList(const std::vector<std::string>& words) {
+    std::string list;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (at > 0) {
+            list += at + 1 == words.size() ? " and " : ", ";
+        }
+        list += "'" + Escaped(words[at]) + "'";
+    }
+    return list;
+}
+
+// CLI11's own words for a problem, as one line that starts like ours. An option without its
+// value is said as we say it, and so are words that no option or input takes, in the order
+// they were given.
+std::string ProblemOf(const CLI::ParseError& error, const CLI::App& app) {
     std::string problem = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        const std::vector<std::string> extra = app.remaining(true);
+        if (!extra.empty()) {
+            return WordList(extra) + (extra.size() == 1 ? " is" : " are") + " not expected";
+        }
+    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
         problem.ends_with(" missing") && problem.find(" required ") != std::string::npos) {
         return problem.substr(0, problem.find(':')) + " needs a value";
     }
-    problem.erase(std::remove(problem.begin(), problem.end(), '\n'), problem.end());
+    while (!problem.empty() && problem.back() == '\n') {
+        problem.pop_back();
+    }
     if (!problem.empty() && problem[0] >= 'A' && problem[0] <= 'Z') {
         problem[0] = static_cast<char>(problem[0] - 'A' + 'a');
     }
-    return problem;
+    return Escaped(problem);
 }
 
 } // namespace
@@ -161,7 +194,7 @@ ParseCommandLine(std::span<const std::string> args) {
     const auto named = [&](const CliCommand& command) { return args[0] == command.Name; };
     const bool looksLikeOption = args[0].size() > 1 && args[0][0] == '-';
     if (!looksLikeOption && std::none_of(CommandTable.begin(), CommandTable.end(), named)) {
-        return UsageError{"unknown command '" + args[0] + "'"};
+        return UsageError{"unknown command '" + Escaped(args[0]) + "'"};
     }
 
     CLI::App app("", "kelvoran-cli");
@@ -193,12 +226,12 @@ ParseCommandLine(std::span<const std::string> args) {
     } catch (const CLI::ParseError& error) {
         const CliCommand* command = given();
         if (!command) {
-            return UsageError{ProblemOf(error)};
+            return UsageError{ProblemOf(error, app)};
         }
-        return UsageError{std::string(command->Name) + ": " + ProblemOf(error), command};
+        return UsageError{std::string(command->Name) + ": " + ProblemOf(error, app), command};
     }
     if (version) {
-        return ShownText{"kelvoran-cli " KELVORAN_VERSION "\n"};
+        return ShownText{VersionText()};
     }
     const CliCommand* command = given();
     if (!command) {

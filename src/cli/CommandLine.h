@@ -6,6 +6,7 @@
 #include "core/settings/MatchSettings.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,12 +29,12 @@ struct CliRequest {
     std::optional<std::string> Input;        // IN.dat, or the pattern IN.rle of import
     std::optional<std::string> Output;       // -o
     std::optional<MatchSettings> Settings;   // --settings: a 32-bit number for each field
-    std::optional<std::int64_t> Steps;       // -n: 0 or more
+    std::optional<std::int64_t> Steps;       // -n: 0 to MostGenerations
     std::optional<std::uint64_t> Seed;       // --seed
     std::optional<Place> At;                 // --at: any two 32-bit numbers
     bool Late = false;                       // --late
     std::optional<std::int64_t> Matches;     // --matches: 1 or more
-    std::optional<std::int64_t> Generations; // --generations: 0 or more
+    std::optional<std::int64_t> Generations; // --generations: 0 to MostGenerations
     std::optional<unsigned> Jobs;            // --jobs: 1 or more
     std::optional<PlayerKind> Player;        // --player
     bool Json = false;                       // --json
@@ -41,6 +42,9 @@ struct CliRequest {
 
 // The most matches one play command takes: their results are all kept until the end.
 inline constexpr std::int64_t MostMatches = 10'000'000;
+// The most generations a match is run for: a saved game holds its generation counter in 32
+// bits, so that a match run any longer could never be saved or loaded.
+inline constexpr std::int64_t MostGenerations = std::numeric_limits<std::int32_t>::max();
 inline constexpr unsigned MostJobs = 1024;
 
 // What is wrong with a command line, said in one line, and the command it is wrong for,

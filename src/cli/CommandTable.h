@@ -39,17 +39,23 @@ Outcome PlayCommand(const CliRequest& request, Io& io);
 
 struct CliCommand {
     std::string_view Name;
-    // What the command reads, said when it is missing; empty for a command that reads
+    // What the command reads, said when it is missing ("IN.dat, the saved game to read, is
+    // missing"), and what its input must be, said where the help lists why a command fails
+    // ("IN.dat cannot be read or is no saved game"); both empty for a command that reads
     // nothing. The input's own name (IN.dat) is the usage's.
     std::string_view Input;
+    std::string_view Reads;
     // The command line after the name: the input, the options the command must have, and in
     // brackets those it may have, each with the name of its value. The parser takes exactly
     // these options for the command.
     std::string_view Usage;
-    // Its part of the help, each line indented by six spaces; and its part of the manual
-    // page's commands, roff. Both may hold the marks of TableTexts.h.
+    // Its part of the help, indented by six spaces and broken into lines afresh, so that
+    // its lines here may be of any length; and its part of the manual page's commands, roff.
+    // Both may hold the marks of TableTexts.h, and the help also @RULE_FILES@ (HelpText.h).
     std::string_view Help;
     std::string_view Manual;
+    // Whether what it writes is a picture, which is never written to a terminal.
+    bool WritesPicture;
     Outcome (*Run)(const CliRequest& request, Io& io);
 };
 
@@ -57,16 +63,17 @@ inline constexpr std::string_view SavedGameInput = "the saved game to read";
 
 // clang-format off
 inline constexpr auto CommandTable = std::to_array<CliCommand>({
-    {"new", {},
+    {"new", {}, {},
      "-o OUT.dat [--settings @SETTINGS@] [--seed N]",
-     R"(      Sets up a new match from the settings as the game does on its retry button, and
-      saves it: the first generation grown from the red sprinkle, paused, every clock at
-      0. The @SETTING_COUNT@ settings are @SETTING_LIST@; without --settings those the
-      settings screen offers when it first opens: @DEFAULTS@. (The game's very first
-      match, before the settings screen has been opened, runs on settings that are all
-      0.) Any 32-bit numbers are taken, as a saved game may hold them.
+     R"(      Sets up a new match from the settings, as the game's retry button does, and
+      saves it to OUT.dat: the first generation grown from the red sprinkle, paused, with
+      every clock at 0. The @SETTING_COUNT@ settings are @SETTING_LIST@; without
+      --settings the match gets those that the settings screen offers when it first
+      opens, @DEFAULTS@. (The game's very first match, before the settings screen has been
+      opened, runs on settings that are all 0.) Any 32-bit numbers are taken, as a saved
+      game may hold them.
 )",
-     R"(Sets up a new match from the settings as the game does on its retry button, and saves it
+     R"(Sets up a new match from the settings, as the game's retry button does, and saves it
 to the file given with
 .BR \-o .
 The match is the first generation grown from the red sprinkle, paused, with every clock
@@ -77,18 +84,21 @@ it gets the settings that the settings screen offers when it first opens, not th
 settings of 0 that the game's very first match runs on before the settings screen has
 been opened.
 )",
-     NewCommand},
-    {"step", SavedGameInput,
+     false, NewCommand},
+    {"step", SavedGameInput, "saved game",
      "IN.dat [-n N] [-o OUT.dat] [--seed N]",
-     R"(      Loads IN.dat as the load button does, onto an empty board, and runs N generation
-      steps (1 unless told; 0 is allowed) as the step button does. A step that wins or
-      loses the match is the last one. Saves the result to OUT.dat when asked, and prints
-      "generation G blue B red R hand H", followed by " won" or " lost" when the match
-      ended; on standard error when the saved game goes to standard output (-o -).
+     R"(      Loads IN.dat onto an empty board, as the load button does, and runs N generation
+      steps (1 unless told; 0 is allowed), as the step button does. A step that wins or
+      loses the match is the last one. Saves the result to OUT.dat when -o is given, and
+      prints "generation G blue B red R hand H", followed by " won" or " lost" when the
+      match has ended; the line goes to standard error instead when the saved game goes
+      to standard output (-o -). When the result is to be saved, steps that could take
+      the generation counter past 2147483647, more than a saved game holds, are refused
+      before the first one.
 )",
      R"(Loads
 .I IN.dat
-as the load button does, onto an empty board, and runs generation steps as the step
+onto an empty board, as the load button does, and runs generation steps as the step
 button does: one unless
 .B \-n
 says otherwise.
@@ -106,73 +116,82 @@ followed by
 .B \(dq won\(dq
 or
 .B \(dq lost\(dq
-when the match ended.
+when the match has ended.
 The line goes to standard error instead when the saved game goes to standard output
 .RB ( "\-o \-" ).
 .RE
 )",
-     StepCommand},
-    {"render", SavedGameInput,
+     false, StepCommand},
+    {"render", SavedGameInput, "saved game",
      "IN.dat -o OUT.png",
-     R"(      Draws the board of IN.dat as the game's board picture shows it, a PNG picture of
-      500 x 500 pixels.
+     R"(      Draws the board of IN.dat as the game's board picture shows it: a PNG picture of
+      500 x 500 pixels. It is never written to a terminal: with -o -, standard output must
+      go to a file or a pipe.
 )",
      R"(Draws the board of
 .I IN.dat
-as the game's board picture shows it, a PNG picture of 500\(mu500 pixels.
+as the game's board picture shows it: a PNG picture of 500\(mu500 pixels.
+It is never written to a terminal:
+.B "\-o \-"
+is refused when standard output is one.
 )",
-     RenderCommand},
-    {"export", SavedGameInput,
+     true, RenderCommand},
+    {"export", SavedGameInput, "saved game",
      "IN.dat -o OUT.rle [--late]",
      R"(      Writes the board of IN.dat as a Golly pattern (multi-state RLE): blue and pending
-      cells as state 1 (A), red cells as state 2 (B), on a 50 x 50 torus under the rule
-      Kelvoran, which @RULES@/Kelvoran.rule holds. --late names KelvoranLate instead,
-      the rule once the time limit has run out (red also spreads where it is crowded).
+      cells as state 1 (A) and red cells as state 2 (B), on a 50 x 50 torus under the rule
+      Kelvoran, or with --late under KelvoranLate, the rule once the time limit has run
+      out (red also spreads where it is crowded). Golly needs the rule file Kelvoran.rule
+      (KelvoranLate.rule with --late) in its rules folder: @RULE_FILES@.
 )",
      R"(Writes the board of
 .I IN.dat
-as a Golly pattern (multi-state RLE): blue and pending cells as state 1, red cells as
+as a Golly pattern (multi-state RLE): blue and pending cells as state 1 and red cells as
 state 2, on a 50\(mu50 torus under the rule Kelvoran, which the installed file
 .I @RULES@/Kelvoran.rule
 holds.
 )",
-     ExportCommand},
-    {"import", "the pattern to read",
+     false, ExportCommand},
+    {"import", "the pattern to read", "pattern that fits the board",
      "IN.rle -o OUT.dat [--settings @SETTINGS@] [--at X,Y]",
      R"(      Places a Golly pattern of at most 50 x 50 cells on an empty board and saves it as
-      a match about to start: counters at 0, the hand cells of the settings, which are
-      those of new when --settings is not given. Two-state patterns (b, o) give blue
-      cells; multi-state ones (., A, B) blue for state 1 and red for state 2. The rule
-      the pattern names is not looked at. The pattern's top-left cell goes to column X,
-      row Y (0,0 unless told), and it wraps around the edges of the board.
+      a match about to start: the counters at 0, and the hand cells of the settings,
+      which are those of new when --settings is not given. Two-state patterns (b, o) give
+      blue cells; multi-state ones (., A, B) give blue for state 1 and red for state 2.
+      The rule that the pattern names is not looked at. The pattern's top-left cell goes
+      to column X, row Y (0,0 unless told), and the pattern wraps around the edges of the
+      board.
 )",
      R"(Places a Golly pattern of at most 50\(mu50 cells on an empty board and saves it as a match
-about to start: the counters at 0 and the hand cells of the settings.
-Two-state patterns give blue cells; multi-state ones blue for state 1 and red for state 2.
+about to start: the counters at 0, and the hand cells of the settings.
+Two-state patterns give blue cells; multi-state ones give blue for state 1 and red for
+state 2.
 The pattern wraps around the edges of the board.
 )",
-     ImportCommand},
-    {"rule", {},
+     false, ImportCommand},
+    {"rule", {}, {},
      "[--late] [-o OUT.rule]",
      R"(      Prints the rule file Kelvoran.rule for Golly (KelvoranLate.rule with --late), made
-      from the game's rule, as @RULES@ holds them; -o writes it to a file instead.
+      from the game's own rule; -o writes it to OUT.rule instead. Golly opens exported
+      boards with it in its rules folder.
 )",
-     R"(Prints the Golly rule file made from the game's rule, or writes it with
+     R"(Prints the Golly rule file made from the game's own rule, or writes it with
 .BR \-o ;
 .I @RULES@
 holds both of them, Kelvoran.rule and KelvoranLate.rule.
 )",
-     RuleCommand},
-    {"play", {},
-     "--matches N [--settings @SETTINGS@] [--generations G] [--seed S]\n"
-     "       [--player @PLAYERS@] [--jobs J] [--json]",
-     R"(      Plays N matches, each set up as new sets up a match (the settings of new when
+     false, RuleCommand},
+    {"play", {}, {},
+     "--matches N [--settings @SETTINGS@] [--generations G] [--seed S] "
+     "[--player @PLAYERS@] [--jobs J] [--json]",
+     R"(      Plays N matches, each set up as new sets up a match (with the settings of new when
       --settings is not given) and run until red dies out, red fills the board, or G
-      generations (10000 unless told). Blue is played @PLAYED_BY@, which is asked before
-      every generation. Prints how many ended each way and the median and spread of their
-      lengths, as a table or as JSON. The matches run on J threads (every core unless
-      told); for a given seed the result is the same whatever J is, and without --seed
-      the seed comes from the clock and is printed.
+      generations have been played (10000 unless told). Blue is played @PLAYED_BY@; the
+      player is asked before every generation. Prints how many matches ended each way and
+      the median and spread of their lengths, as a table or, with --json, as JSON, whose
+      seed is a string of digits that --seed takes back. The matches run on J threads
+      (every core unless told); for a given seed the result is the same whatever J is, and
+      without --seed the seed comes from the clock and is printed.
 )",
      R"(Plays
 .I N
@@ -184,7 +203,7 @@ Prints how many matches ended each way and the median and spread of their length
 table or as JSON.
 For a given seed the result is the same whatever the number of threads.
 )",
-     PlayCommand},
+     false, PlayCommand},
 });
 // clang-format on
 

@@ -125,8 +125,15 @@ Outcome StepCommand(const CliRequest& request, Io& io) {
     }
     Match& match = std::get<std::unique_ptr<CliMatch>>(loaded)->Game();
 
+    // Steps whose end no saved game could hold are not run at all, rather than for hours
+    // only to be refused.
+    const std::int64_t steps = request.Steps.value_or(1);
+    const std::int64_t generation = match.Counters().Generation;
+    if (request.Output && generation > MostGenerations - steps) {
+        return TooManyStepsProblem(*request.Output, steps, generation, MostGenerations);
+    }
     std::optional<MatchOutcome> end;
-    for (std::int64_t step = 0; step < request.Steps.value_or(1) && !end; ++step) {
+    for (std::int64_t step = 0; step < steps && !end; ++step) {
         end = match.StepWithoutEndTest();
     }
     if (request.Output) {

@@ -2,8 +2,10 @@
 #include "cli/FileProblems.h"
 
 #include "cli/CommandLine.h"
+#include "cli/MessageText.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -12,12 +14,13 @@ namespace kelvoran {
 
 namespace {
 
-// How a problem names the input or the output at path.
+// How a problem names the input or the output at path: escaped, so that no name can break
+// the message's line or act on the terminal.
 std::string InputName(const std::string& path) {
-    return path == StandardStream ? std::string("standard input") : path;
+    return path == StandardStream ? std::string("standard input") : Escaped(path);
 }
 std::string OutputName(const std::string& path) {
-    return path == StandardStream ? std::string("standard output") : path;
+    return path == StandardStream ? std::string("standard output") : Escaped(path);
 }
 
 constexpr std::array<std::string_view, SavedCounterCount> CounterNames{
@@ -45,29 +48,6 @@ std::string Item(std::int32_t item) {
            ItemName(item) + ")";
 }
 
-// A text from a file, fit for one line: quoted, other bytes than printable ASCII written
-// as \xNN, and cut short when long.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t Longest = 40;
-    constexpr std::string_view Hex = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (std::size_t i = 0; i < text.size() && i < Longest; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-            quoted += static_cast<char>(byte);
-        } else {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 0xf];
-        }
-    }
-    quoted += '"';
-    if (text.size() > Longest) {
-        quoted += "...";
-    }
-    return quoted;
-}
-
 std::string KindName(FileKind kind) {
     switch (kind) {
     case FileKind::Folder:
@@ -88,37 +68,115 @@ std::string KindName(FileKind kind) {
     return "a special file";
 }
 
-std::string StepProblem(const FileFailure& failure) {
+// Our words for the causes whose system words are not what a user should read, or that
+// mean something of their own to the file code; the system's words for the rest.
+std::string Why(const FileFailure& failure) {
+    switch (failure.Error) {
+    case ENOTDIR:
+        return "a part of its path is not a folder";
+    case EISDIR:
+    case ENOTEMPTY:
+        return "it is a folder";
+    case ELOOP:
+        return "its path leads through a loop of symbolic links, or through more than 40 of "
+               "them";
+    case ENXIO:
+        return "a device or a named pipe took its place";
+    case ETXTBSY:
+        return "it is a program that is running";
+    case ENOMEM:
+        return "there is not enough memory";
+    case EBADF:
+        return "it is closed";
+    case EPIPE:
+        return "the program that reads it has ended";
+    case ESTALE:
+        return "it was removed or replaced meanwhile";
+    case EEXIST:
+        return "every name tried for the new file beside it is taken";
+    case EFBIG:
+        // Reading stops at the game's own limit; writing, at the one the process was given.
+        return failure.Step == FileStep::Read || failure.Step == FileStep::Open
+                   ? "it is larger than " + std::to_string(LargestFileRead >> 20) +
+                         " MiB, the most kelvoran-cli reads"
+                   : std::string("it would grow larger than this program may make a file");
+    case EINVAL:
+        if (failure.Step == FileStep::Create) {
+            return "its file system takes no such name";
+        }
+        break;
+    default:
+        break;
+    }
+    return failure.Reason;
+}
+
+// What went wrong: with what the file is, or was to be, an input or an output.
+std::string StepProblem(const FileFailure& failure, bool output) {
+    const std::string why = Why(failure);
     switch (failure.Step) {
     case FileStep::Open:
-        return "cannot open: " + failure.Reason;
+        return "cannot open: " + why;
     case FileStep::Find:
-        return "cannot look it up: " + failure.Reason;
+        if (failure.Error == ENOENT) {
+            return "it went away while it was being saved; nothing was written";
+        }
+        if (failure.Kind == FileKind::Link) {
+            return "a symbolic link took its place while it was being saved; nothing was "
+                   "written";
+        }
+        return "cannot look it up: " + why;
     case FileStep::NotAFile:
         return KindName(failure.Kind) + ", not a regular file";
     case FileStep::ReadOnlyFile:
-        return "read-only, left as it was: " + failure.Reason;
+        return "not replaced, since it may not be written: " + why;
     case FileStep::ReadOnlyFolder: {
         const std::filesystem::path folder = failure.Target.parent_path();
-        return "the folder " + (folder.empty() ? std::string(".") : folder.string()) +
-               " is read-only, no new file can be made there: " + failure.Reason;
+        return "cannot make the new file that a save needs in the folder " +
+               (folder.empty() ? std::string(".") : Escaped(folder.string())) + ": " + why;
     }
     case FileStep::Create:
-        return "cannot create: " + failure.Reason;
+        return "cannot create: " + why;
     case FileStep::Permissions:
-        return "cannot give the new file the old one's permissions: " + failure.Reason;
+        return "cannot give the new file the old one's permissions: " + why;
     case FileStep::Read:
-        return "cannot read: " + failure.Reason;
+        // Of a file to be saved, only the old one is read, when it is copied before it is
+        // written in place.
+        if (output && failure.Error == EACCES) {
+            return "not replaced: it must be written in place, after a copy of it is made, and "
+                   "it may be written but not read: " +
+                   why;
+        }
+        return (output ? "cannot read it to make a copy: " : "cannot read: ") + why;
     case FileStep::Write:
-        return "cannot write: " + failure.Reason;
+        if (failure.Error == ESTALE) {
+            return "another file took its place while it was being saved; nothing was written";
+        }
+        return "cannot write: " + why;
     case FileStep::Flush:
-        return "cannot bring it onto the disk: " + failure.Reason;
+        if (failure.Replaced) {
+            return "saved, but its folder could not be flushed to the disk, so a power cut "
+                   "could still undo the save: " +
+                   why;
+        }
+        return "cannot flush it to the disk: " + why;
     case FileStep::Close:
-        return "cannot close: " + failure.Reason;
+        return "cannot close: " + why;
     case FileStep::Rename:
-        return "cannot replace the file there: " + failure.Reason;
+        return "cannot put the new file in its place: " + why;
     }
-    return failure.Reason;
+    return why;
+}
+
+// What went wrong, and where the old content is when a file written in place could not get
+// it back: nothing is lost, but the user must know where to look.
+std::string Problem(const FileFailure& failure, bool output) {
+    std::string problem = StepProblem(failure, output);
+    if (!failure.Backup.empty()) {
+        problem += "; its old content could not be put back, and is kept in " +
+                   Escaped(failure.Backup.string());
+    }
+    return problem;
 }
 
 std::string WhyNotASavedGame(const SavedGameFailure& failure) {
@@ -151,7 +209,7 @@ std::string WhyNotAPattern(const GollyPatternFailure& failure) {
     case GollyPatternProblem::UnexpectedCharacter:
         return line + "unexpected character " + Quoted(failure.Text);
     case GollyPatternProblem::BadRunCount:
-        return line + "a run count of 0, or with no cell after it";
+        return line + "a run count of 0, or one with no cell after it";
     case GollyPatternProblem::OutsideSize:
         return line + "cells beyond the size " + failure.Text + " of the header";
     case GollyPatternProblem::NoEnd:
@@ -163,11 +221,11 @@ std::string WhyNotAPattern(const GollyPatternFailure& failure) {
 } // namespace
 
 FileProblem InputProblem(const std::string& path, const FileFailure& failure) {
-    return {InputName(path), StepProblem(failure)};
+    return {InputName(path), Problem(failure, false)};
 }
 
 FileProblem OutputProblem(const std::string& path, const FileFailure& failure) {
-    return {OutputName(path), StepProblem(failure)};
+    return {OutputName(path), Problem(failure, true)};
 }
 
 FileProblem LoadProblem(const std::string& path, const LoadFailure& failure) {
@@ -189,6 +247,14 @@ FileProblem SaveProblem(const std::string& path, const SaveFailure& failure) {
     return {OutputName(path), "cannot save: " + ItemName(counter.Item) + " " +
                                   std::to_string(counter.Value) +
                                   " does not fit in 32 bits, so the game could not load it back"};
+}
+
+FileProblem TooManyStepsProblem(const std::string& path, std::int64_t steps,
+                                std::int64_t generation, std::int64_t most) {
+    return {OutputName(path),
+            "cannot save: " + std::to_string(steps) + " steps from generation " +
+                std::to_string(generation) + " could take the generation counter past " +
+                std::to_string(most) + ", more than a saved game holds, so none was run"};
 }
 
 FileProblem OutputProblem(const std::string& path, std::string problem) {

@@ -4,6 +4,7 @@
 #include "core/golly/GollyPattern.h"
 #include "core/match/MatchFile.h"
 
+#include <cstdint>
 #include <string>
 
 // How kelvoran-cli words what went wrong with a file: one line that names the file (or
@@ -30,6 +31,11 @@ FileProblem PatternProblem(const std::string& path, const GollyPatternFailure& f
 
 // The match could not be saved to path.
 FileProblem SaveProblem(const std::string& path, const SaveFailure& failure);
+
+// The steps asked for could take the match's generation counter from generation past most,
+// which no saved game holds, and so the result could not be saved to path.
+FileProblem TooManyStepsProblem(const std::string& path, std::int64_t steps,
+                                std::int64_t generation, std::int64_t most);
 
 // The output at path could not be made at all, for the reason given.
 FileProblem OutputProblem(const std::string& path, std::string problem);

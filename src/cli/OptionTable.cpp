@@ -26,15 +26,18 @@ std::optional<Number> WholeNumber(std::string_view text) {
     return number;
 }
 
+// A whole number from least to most, put into slot; a number of digits alone above most is
+// told apart from what is no such number, so that the message can say what the limit is.
 template <typename Number>
-std::optional<Number> Within(std::string_view text, Number least, Number most) {
+ValueCheck Counted(std::string_view text, Number least, Number most, std::optional<Number>& slot) {
     const std::optional<Number> number = WholeNumber<Number>(text);
-    return number && *number >= least && *number <= most ? number : std::nullopt;
-}
-
-template <typename Number>
-std::optional<Number> AtLeast(std::string_view text, Number least) {
-    return Within(text, least, std::numeric_limits<Number>::max());
+    if (number && *number >= least && *number <= most) {
+        slot = number;
+        return ValueCheck::Taken;
+    }
+    const bool digits =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return digits && (!number || *number > most) ? ValueCheck::TooLarge : ValueCheck::Refused;
 }
 
 // Any 32-bit whole numbers, one for each field of the record, separated by commas.
@@ -73,16 +76,18 @@ std::optional<Place> PlaceOf(std::string_view text) {
 }
 
 template <typename Value>
-bool Store(std::optional<Value> value, std::optional<Value>& slot) {
+ValueCheck Store(std::optional<Value> value, std::optional<Value>& slot) {
     slot = std::move(value);
-    return slot.has_value();
+    return slot ? ValueCheck::Taken : ValueCheck::Refused;
 }
 
 // clang-format off
 constexpr auto Options = std::to_array<CliOption>({
-    {"-o", "FILE", "a file", "the file to write",
+    {"-o", "FILE", "a file name", {}, "the file to write", {},
      [](std::string_view value, CliRequest& request) {
-         return Store(std::optional<std::string>(value), request.Output);
+         // An empty name is no file at all: the command line is wrong, not the file.
+         return value.empty() ? ValueCheck::Refused
+                              : Store(std::optional<std::string>(value), request.Output);
      },
      R"(The file to write: the saved game for
 .BR new ,
@@ -94,19 +99,28 @@ the picture for
 the pattern for
 .B export
 and the rule table for
-.BR rule .
-An existing file is replaced only once the new one is complete: the new file is written
-beside it, in the same folder, and then takes its place with the old one's permissions,
-and its owner and group where the system allows.
-A symbolic link is followed: the file it leads to is replaced, and the link stays a link.
-A file with other hard links is replaced under this name only, as every program that
-replaces files whole does: its other names keep the old content.
-A read-only file, a folder, a device or a named pipe is never replaced; nor is a file in a
-folder that takes no new file, since writing over the old file in place could lose it.
+.BR rule ;
 .B \-o \-
 writes to standard output.
+An existing file is never left half-written.
+The new content goes into a new file beside it, in the same folder, which then takes its
+place with the old file's owner, group, permissions, access control list and extended
+attributes.
+Where a new file cannot have all of them, as when you save over another user's file that
+you may write, the old file is written in place instead: a copy of it is made beside it
+first, and removed once the file holds the new content.
+If writing in place fails, the old content is written back from the copy; only if even
+that fails is the copy left beside the file, and the message names it.
+A symbolic link is followed: the file it leads to is replaced, and the link stays a link.
+A file with other hard links is replaced under this name only, as by every program that
+replaces files whole, and its other names keep the old content; a file written in place
+stays one file, and all its names show the new content.
+A file you may not write is never replaced (the superuser may write any file, read-only
+ones included), nor is a folder, a device or a named pipe; nor is a file in a folder where
+no new file can be made, or one to be written in place that you may not read, since no
+copy of it could be kept.
 )"},
-    {"--settings", "@SETTINGS@", "@SETTING_COUNT@ 32-bit whole numbers separated by commas", {},
+    {"--settings", "@SETTINGS@", "@SETTING_COUNT@ 32-bit whole numbers separated by commas", {}, {}, {},
      [](std::string_view value, CliRequest& request) {
          return Store(SettingsList(value), request.Settings);
      },
@@ -116,16 +130,24 @@ Any 32-bit numbers are taken, as a saved game may hold them.
 Without this option the match gets the settings that the settings screen offers first:
 .BR @DEFAULTS@ .
 )"},
-    {"-n", "N", "a whole number of 0 or more", {},
+    {"-n", "N", "a whole number from 0 to 2147483647",
+     "the game counts at most 2147483647 generations", {}, "5",
      [](std::string_view value, CliRequest& request) {
-         return Store(AtLeast<std::int64_t>(value, 0), request.Steps);
+         return Counted<std::int64_t>(value, 0, MostGenerations, request.Steps);
      },
      R"(@FOR@
-how many steps to run, 0 or more; 1 when not given.
+how many steps to run, 0 to 2147483647 (the most generations the game counts); 1 when
+not given.
+With
+.BR \-o ,
+steps that could take the generation counter past 2147483647, more than a saved game
+holds, are refused before the first one.
 )"},
-    {"--seed", "N", "a whole number from 0 to 18446744073709551615", {},
+    {"--seed", "N", "a whole number from 0 to 18446744073709551615",
+     "the largest seed is 18446744073709551615", {}, "7",
      [](std::string_view value, CliRequest& request) {
-         return Store(WholeNumber<std::uint64_t>(value), request.Seed);
+         return Counted<std::uint64_t>(value, 0, std::numeric_limits<std::uint64_t>::max(),
+                                       request.Seed);
      },
      R"(@FOR@
 starts the random red sprinkles from
@@ -133,13 +155,16 @@ starts the random red sprinkles from
 (0 to 18446744073709551615), so that every run with the same seed gives the same match.
 Without it the sprinkles follow the clock, as in the game.
 )"},
-    {"--late", {}, {}, {},
-     [](std::string_view, CliRequest& request) { return request.Late = true; },
+    {"--late", {}, {}, {}, {}, {},
+     [](std::string_view, CliRequest& request) {
+         request.Late = true;
+         return ValueCheck::Taken;
+     },
      R"(@FOR@
 the rule once the time limit has run out, KelvoranLate, in which red also spreads where
 it is crowded.
 )"},
-    {"--at", "X,Y", "a column and a row, two 32-bit whole numbers separated by a comma", {},
+    {"--at", "X,Y", "a column and a row, two 32-bit whole numbers separated by a comma", {}, {}, "3,4",
      [](std::string_view value, CliRequest& request) {
          return Store(PlaceOf(value), request.At);
      },
@@ -147,30 +172,32 @@ it is crowded.
 the column and row of the board where the pattern's top-left cell goes; 0,0 when not
 given.
 )"},
-    {"--matches", "N", "a whole number from 1 to 10000000", "the number of matches",
+    {"--matches", "N", "a whole number from 1 to 10000000",
+     "at most 10000000 matches are played at once", "the number of matches", "100",
      [](std::string_view value, CliRequest& request) {
-         return Store(Within<std::int64_t>(value, 1, MostMatches), request.Matches);
+         return Counted<std::int64_t>(value, 1, MostMatches, request.Matches);
      },
      R"(@FOR@
 how many matches to play, 1 to 10000000.
 )"},
-    {"--generations", "G", "a whole number of 0 or more", {},
+    {"--generations", "G", "a whole number from 0 to 2147483647",
+     "the game counts at most 2147483647 generations", {}, "500",
      [](std::string_view value, CliRequest& request) {
-         return Store(AtLeast<std::int64_t>(value, 0), request.Generations);
+         return Counted<std::int64_t>(value, 0, MostGenerations, request.Generations);
      },
      R"(@FOR@
-the most generations a match is played; a match still running then is counted as
-running.
+the most generations a match is played, 0 to 2147483647; a match still running then is
+counted as running.
 10000 when not given.
 )"},
-    {"--jobs", "J", "a whole number from 1 to 1024", {},
+    {"--jobs", "J", "a whole number from 1 to 1024", "at most 1024 threads play", {}, "4",
      [](std::string_view value, CliRequest& request) {
-         return Store(Within<unsigned>(value, 1, MostJobs), request.Jobs);
+         return Counted<unsigned>(value, 1, MostJobs, request.Jobs);
      },
      R"(@FOR@
 how many threads play the matches, 1 to 1024; every core when not given.
 )"},
-    {"--player", "P", "@PLAYER_CHOICE@", {},
+    {"--player", "P", "@PLAYER_CHOICE@", {}, {}, "rollout",
      [](std::string_view value, CliRequest& request) {
          return Store(PlayerNamed(value), request.Player);
      },
@@ -178,10 +205,20 @@ how many threads play the matches, 1 to 1024; every core when not given.
 who plays blue, asked before every generation:
 @PLAYER_MANUAL@
 )"},
-    {"--json", {}, {}, {},
-     [](std::string_view, CliRequest& request) { return request.Json = true; },
+    {"--json", {}, {}, {}, {}, {},
+     [](std::string_view, CliRequest& request) {
+         request.Json = true;
+         return ValueCheck::Taken;
+     },
      R"(@FOR@
 prints the result as one JSON object.
+Its seed is a string of digits, such as
+.BR \(dq\&1797780530651151603\(dq ,
+since JavaScript, jq and many other readers of JSON would lose the last digits of so
+large a number;
+.B \-\-seed
+takes those digits back as they are, for the same run.
+The player's name is a string as well, and every other value a number.
 )"},
 });
 // clang-format on

@@ -48,7 +48,7 @@ std::string PlayJson(const BulkPlayRequest& request, const BulkPlayResult& resul
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << "{\"matches\": " << request.Matches << ", \"generations\": " << request.Generations
-         << ", \"seed\": " << request.Seed << ", \"player\": \"" << NameOf(request.Player)
+         << ", \"seed\": \"" << request.Seed << "\", \"player\": \"" << NameOf(request.Player)
          << "\", \"settings\": " << SettingsJson(request.Settings)
          << ", \"redDiedOut\": " << result.RedDiedOut
          << ", \"redFilledTheBoard\": " << result.RedFilledTheBoard

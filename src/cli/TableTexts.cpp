@@ -3,8 +3,11 @@
 
 #include "core/player/Player.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kelvoran {
@@ -76,6 +79,46 @@ std::string PlayedBy() {
         ", ", ", or ");
 }
 
+// A word with a hyphen between two letters or digits, as "hand-cell": it never ends a line,
+// where it would read as a word broken in two.
+bool Hyphenated(std::string_view word) {
+    const auto alphanumeric = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= '0' && letter <= '9');
+    };
+    for (std::size_t at = 1; at + 1 < word.size(); ++at) {
+        if (word[at] == '-' && alphanumeric(word[at - 1]) && alphanumeric(word[at + 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The file name -, with the punctuation after it ("-)."): it never starts a line, where it
+// would read as a dash, and the option before it goes along.
+bool LoneDash(std::string_view word) {
+    return word.starts_with('-') && word.find_first_not_of("-.,;:)") == std::string_view::npos;
+}
+
+// Whether a terminal shows the character two columns wide, as it does the Japanese scripts,
+// the other East Asian ones and the full-width forms.
+bool Wide(std::uint32_t code) {
+    constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 9> Ranges{{
+        {0x1100, 0x115f},   // Hangul initials
+        {0x2e80, 0x303e},   // CJK radicals, symbols and punctuation
+        {0x3041, 0x33ff},   // kana, CJK compatibility
+        {0x3400, 0x4dbf},   // CJK ideographs, extension A
+        {0x4e00, 0xa4cf},   // CJK ideographs, Yi
+        {0xac00, 0xd7a3},   // Hangul syllables
+        {0xf900, 0xfaff},   // CJK compatibility ideographs
+        {0xff00, 0xff60},   // full-width forms
+        {0x20000, 0x3fffd}, // CJK ideographs beyond the first plane
+    }};
+    return std::any_of(Ranges.begin(), Ranges.end(), [&](const auto& range) {
+        return code >= range.first && code <= range.second;
+    });
+}
+
 struct Mark {
     std::string_view Name;
     std::string (*Text)();
@@ -115,6 +158,11 @@ std::string Replaced(std::string text, std::string_view mark, std::string_view b
     return text;
 }
 
+std::string Listed(const std::vector<std::string>& words, std::string_view last) {
+    return ListOf(
+        words.size(), [&](std::size_t at) { return words[at]; }, ", ", last);
+}
+
 std::string SettingsText(const MatchSettings& settings) {
     return ListOf(
         SettingsFieldTable.size(),
@@ -128,7 +176,7 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
     std::vector<std::string> lines;
     std::string line;
     const auto fits = [&](std::string_view word) {
-        return indent + line.size() + 1 + word.size() <= width;
+        return indent + Columns(line) + 1 + Columns(word) <= width;
     };
     constexpr std::string_view Blanks = " \n";
     for (std::size_t at = paragraph.find_first_not_of(Blanks); at != std::string_view::npos;
@@ -139,7 +187,8 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
         if (!line.empty() && !fits(word)) {
             std::string carried;
             const std::size_t space = line.rfind(' ');
-            if (space != std::string::npos && line.find('-', space) != std::string::npos) {
+            if (space != std::string::npos &&
+                (Hyphenated(std::string_view(line).substr(space + 1)) || LoneDash(word))) {
                 carried = line.substr(space + 1);
                 line.erase(space);
             }
@@ -161,6 +210,21 @@ std::string Refilled(std::string_view paragraph, std::size_t width) {
         filled += '\n';
     }
     return filled;
+}
+
+std::size_t Columns(std::string_view text) {
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto first = static_cast<unsigned char>(text[at]);
+        const std::size_t length = first < 0x80 ? 1 : first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
+        std::uint32_t code = length == 1 ? first : first & (0x7fu >> length);
+        for (std::size_t next = 1; next < length && at + next < text.size(); ++next) {
+            code = (code << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3fu);
+        }
+        columns += Wide(code) ? 2 : 1;
+        at += length;
+    }
+    return columns;
 }
 
 } // namespace kelvoran

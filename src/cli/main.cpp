@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
+#include "cli/Signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,9 +33,11 @@ void HoldClosedStandardStreams() {
 
 int main(int argc, char* argv[]) {
     HoldClosedStandardStreams();
+    kelvoran::RemoveUnfinishedFilesOnSignals();
     // The streams read and write the descriptors themselves, so that a failure sets their
     // state, and reading standard input whole needs no line-by-line synchronisation.
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return kelvoran::RunCli(args, std::cin, std::cout, std::cerr);
+    return kelvoran::RunCli(args, std::cin, std::cout, std::cerr, kelvoran::SystemFiles(),
+                            isatty(STDOUT_FILENO) == 1);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
 
+#include "cli/CliFixture.h"
 #include "cli/CommandTable.h"
 #include "cli/TableTexts.h"
 #include "core/golly/GollyRule.h"
@@ -31,30 +32,6 @@
 namespace kelvoran {
 namespace {
 
-struct Result {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-// The text of a saved game as the game writes it: rows of digits by their number (rows
-// not given are empty), then the eleven numbers on their three lines.
-std::string SaveText(const std::map<int, std::string>& rows, const std::string& numbers) {
-    std::string text = "\"kelvoran\"\r\n";
-    for (int r = 0; r < 50; ++r) {
-        text += '"' + (rows.contains(r) ? rows.at(r) : std::string(50, '0')) + "\"\r\n";
-    }
-    return text + numbers;
-}
-
-std::string Row(std::initializer_list<std::pair<int, char>> digits) {
-    std::string row(50, '0');
-    for (const auto& [column, digit] : digits) {
-        row[static_cast<std::size_t>(column)] = digit;
-    }
-    return row;
-}
-
 std::map<int, std::string> AllRows(char digit) {
     std::map<int, std::string> rows;
     for (int r = 0; r < 50; ++r) {
@@ -69,29 +46,8 @@ SavedGame Read(const std::string& text) {
     return std::holds_alternative<SavedGame>(reading) ? std::get<SavedGame>(reading) : SavedGame{};
 }
 
-class CliTest : public testing::Test {
+class CliTest : public CliFixture {
 protected:
-    Result Run(std::vector<std::string> args) {
-        for (std::string& arg : args) {
-            if (arg.starts_with("@")) {
-                arg = (folder / arg.substr(1)).string();
-            }
-        }
-        std::istringstream in(Stdin);
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunCli(args, in, out, err, files);
-        return {status, out.str(), err.str()};
-    }
-
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
-    void Put(const std::string& name, const std::string& bytes) {
-        TestFolder::Put(folder / name, bytes);
-    }
-    std::string Content(const std::string& name) const {
-        return TestFolder::Content(folder / name);
-    }
-
     // What the game's match makes of a saved game after some steps, with no end acted on.
     static std::string StepsByTheMatch(const std::string& text, int steps, RandomSource& random) {
         ProgramState state;
@@ -104,18 +60,7 @@ protected:
         }
         return WriteSavedGame(state.Match.Board, state.Match.Settings, match.CountersToSave());
     }
-
-    TestFolder folder;
-    FailingFiles files;
-    std::string Stdin; // what a command reads as -
 };
-
-// A red block, which stays as it is, beside three pending cells in a row, which turn blue
-// and then blink; no gains, no limit.
-const std::string Blinker =
-    SaveText({{10, Row({{10, '2'}, {11, '2'}})},
-              {11, Row({{10, '2'}, {11, '2'}, {30, '3'}, {31, '3'}, {32, '3'}})}},
-             "0,9,0,0\r\n0,0,0\r\n40,5,0,0\r\n");
 
 // --- The command line -----------------------------------------------------------------
 
@@ -123,16 +68,34 @@ TEST_F(CliTest, HelpAndVersionAreShownOnStandardOutput) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: kelvoran-cli COMMAND")) << help.Out;
+    // Every usage, however its lines are broken.
+    std::string words;
+    for (const char letter : help.Out) {
+        if (letter != ' ' && letter != '\n') {
+            words += letter;
+        } else if (!words.ends_with(' ')) {
+            words += ' ';
+        }
+    }
     for (const CliCommand& command : CommandTable) {
-        const std::string usage = "\n  " + std::string(command.Name) + " " + Filled(command.Usage);
-        EXPECT_NE(help.Out.find(usage.substr(0, usage.find('\n', 1))), std::string::npos)
-            << command.Name;
+        const std::string usage =
+            " " + std::string(command.Name) + " " + Filled(command.Usage) + " ";
+        EXPECT_NE(words.find(usage), std::string::npos) << command.Name;
     }
     EXPECT_EQ(help.Err, "");
 
+    // As GNU programs say it: the program, its package and version, the copyright, the
+    // licence.
     const Result version = Run({"--version"});
     EXPECT_EQ(version.Status, 0);
-    EXPECT_EQ(version.Out, std::string("kelvoran-cli ") + KELVORAN_VERSION + "\n");
+    EXPECT_EQ(
+        version.Out,
+        std::string("kelvoran-cli (kelvoran) ") + KELVORAN_VERSION +
+            "\n"
+            "Copyright (C) " KELVORAN_COPYRIGHT "\n"
+            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
@@ -152,10 +115,14 @@ TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
         {"new", "-o", "@a.dat", "--settings", "1,2,3,,5,6,7"},
         {"new", "-o", "@a.dat", "--seed", "-1"},
         {"new", "-o", "@a.dat", "--seed", "12x"},
+        {"new", "-o", "@a.dat", "--seed", "18446744073709551616"},
+        {"new", "-o", ""},
         {"step"},
         {"step", "@in.dat", "@other.dat"},
         {"step", "@in.dat", "-n", "-1"},
         {"step", "@in.dat", "-n", "1.5"},
+        {"step", "@in.dat", "-n", "2147483648"},
+        {"step", "@in.dat", "-n", "18446744073709551615"},
         {"step", "@in.dat", "-o", "@a.dat", "--bogus"},
         {"step", "@in.dat", "-o", "@a.dat", "--settings", "1,2,3,4,5,6,7"},
         {"render", "@in.dat"},
@@ -180,6 +147,7 @@ TEST_F(CliTest, AWrongCommandLineIsAUsageErrorThatTouchesNoFile) {
         {"play", "--matches", "5", "-o", "@a.txt"},
         {"play", "--matches", "5", "--jobs", "0"},
         {"play", "--matches", "5", "--generations", "-1"},
+        {"play", "--matches", "5", "--generations", "2147483648"},
         {"play", "--matches", "5", "--json", "--json"},
         {"play", "--generations", "10"},
         {"play", "--matches", "5", "--player", "best"},
@@ -622,8 +590,8 @@ TEST_F(CliTest, PlayWritesJsonForScripts) {
     const Result result =
         Run({"play", "--matches", "3", "--generations", "0", "--seed", "2", "--json"});
     EXPECT_EQ(result.Status, 0) << result.Err;
-    EXPECT_TRUE(result.Out.starts_with(
-        "{\"matches\": 3, \"generations\": 0, \"seed\": 2, \"player\": \"none\", \"settings\": {"))
+    EXPECT_TRUE(result.Out.starts_with("{\"matches\": 3, \"generations\": 0, \"seed\": \"2\", "
+                                       "\"player\": \"none\", \"settings\": {"))
         << result.Out;
     EXPECT_NE(result.Out.find("\"stillRunning\": 3"), std::string::npos) << result.Out;
     EXPECT_NE(result.Out.find("\"median\": 0"), std::string::npos) << result.Out;
@@ -641,7 +609,8 @@ TEST_F(CliTest, PlayNamesTheSettingsAndThePlayerAsTheCommandLineDoes) {
     std::vector<std::string> json = args;
     json.emplace_back("--json");
     EXPECT_TRUE(Run(json).Out.starts_with(
-        "{\"matches\": 1, \"generations\": 0, \"seed\": 2, \"player\": \"random\", \"settings\": "
+        "{\"matches\": 1, \"generations\": 0, \"seed\": \"2\", \"player\": \"random\", "
+        "\"settings\": "
         "{\"timeLimit\": 100, \"initialCells\": 2, \"cellGainPeriod\": 3, \"cellGainAmount\": 4, "
         "\"redInitialLevel\": 5, \"redGainPeriod\": 6, \"redGainLevel\": 0}, \"redDiedOut\": 0, "))
         << Run(json).Out;
@@ -679,7 +648,7 @@ TEST_F(CliTest, APatternThatCannotBeImportedIsOneLineNamingItAndItsProblem) {
         {"x = 3, y = 3\nbo$2C!", "line 2: unknown state \"C\": the game has b and o, or ., A "
                                  "(blue) and B (red)"},
         {"x = 3, y = 3\nb\x01o!", "line 2: unexpected character \"\\x01\""},
-        {"x = 3, y = 3\n0o!", "line 2: a run count of 0, or with no cell after it"},
+        {"x = 3, y = 3\n0o!", "line 2: a run count of 0, or one with no cell after it"},
         {"x = 3, y = 3\n\n4o!", "line 3: cells beyond the size 3 x 3 of the header"},
         {"x = 3, y = 3\nbo$", "ends early: the \"!\" that ends the pattern is missing"},
     };
@@ -760,14 +729,20 @@ TEST_F(CliTest, AnOutputThatCannotBeReplacedSaysWhyInOneLine) {
         int Error;
         std::string Problem;
     } cases[] = {
-        {FileStep::Find, ELOOP, "cannot look it up: Too many levels of symbolic links"},
-        {FileStep::ReadOnlyFile, EACCES, "read-only, left as it was: Permission denied"},
-        {FileStep::ReadOnlyFile, EROFS, "read-only, left as it was: Read-only file system"},
+        {FileStep::Find, ELOOP,
+         "cannot look it up: its path leads through a loop of symbolic links, or through more "
+         "than 40 of them"},
+        {FileStep::Find, EACCES, "cannot look it up: Permission denied"},
+        {FileStep::ReadOnlyFile, EACCES,
+         "not replaced, since it may not be written: Permission denied"},
+        {FileStep::ReadOnlyFile, EROFS,
+         "not replaced, since it may not be written: Read-only file system"},
         {FileStep::Create, EACCES,
-         "the folder " + place + " is read-only, no new file can be made there: Permission denied"},
+         "cannot make the new file that a save needs in the folder " + place +
+             ": Permission denied"},
         {FileStep::Create, EROFS,
-         "the folder " + place +
-             " is read-only, no new file can be made there: Read-only file system"},
+         "cannot make the new file that a save needs in the folder " + place +
+             ": Read-only file system"},
         {FileStep::Create, ENOSPC, "cannot create: No space left on device"},
         {FileStep::Permissions, EIO,
          "cannot give the new file the old one's permissions: Input/output error"},

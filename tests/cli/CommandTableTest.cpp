@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <set>
 #include <string>
 #include <variant>
@@ -87,6 +89,103 @@ TEST(CommandTableTest, NoTextTheProgramShowsHoldsAMark) {
     shown.push_back(*page);
     for (const std::string& text : shown) {
         EXPECT_EQ(text.find('@'), std::string::npos) << text;
+    }
+}
+
+// --- The help ---------------------------------------------------------------------------
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Whether the help names the word as a word of its own: "-n" in "(-n5)", not in "step-n".
+bool Names(const std::string& help, std::string_view word) {
+    for (std::size_t at = help.find(word); at != std::string::npos; at = help.find(word, at + 1)) {
+        const char before = at == 0 ? ' ' : help[at - 1];
+        const std::size_t end = at + word.size();
+        const char after = end < help.size() ? help[end] : ' ';
+        const bool letterAfter = (after >= 'a' && after <= 'z') || after == '-';
+        if ((before == ' ' || before == '(' || before == '[' || before == '\n') && !letterAfter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HelpTest, EveryLineFitsIn80ColumnsWhereverTheRuleTablesAre) {
+    const std::optional<std::string> folders[] = {
+        std::nullopt,
+        "/usr/share/games/kelvoran",
+        "/home/someone/with/a/rather/long/path/to/a/prefix/share/games/kelvoran",
+        "/home/ユーザー/ゲーム/とても長い名前のフォルダー/share/games/kelvoran",
+    };
+    for (const std::optional<std::string>& folder : folders) {
+        std::vector<std::string> helps{CliHelp(folder)};
+        for (const CliCommand& command : CommandTable) {
+            helps.push_back(CommandHelp(command, folder));
+        }
+        for (const std::string& help : helps) {
+            for (const std::string& line : LinesOf(help)) {
+                EXPECT_LE(Columns(line), HelpWidth) << line;
+                EXPECT_FALSE(line.ends_with(' ')) << line;
+            }
+            EXPECT_NE(help.find("\n\n"), std::string::npos);
+        }
+        // The folder is named when the tables are there, and how to make them always.
+        const std::string export_ = CommandHelp(CommandTable[3], folder);
+        ASSERT_EQ(CommandTable[3].Name, "export");
+        EXPECT_EQ(Columns(export_) != Columns(CommandHelp(CommandTable[3], std::nullopt)),
+                  folder.has_value());
+        std::string words;
+        for (const char letter : export_) {
+            if (letter != ' ' && letter != '\n') {
+                words += letter;
+            } else if (!words.ends_with(' ')) {
+                words += ' ';
+            }
+        }
+        if (folder) {
+            EXPECT_NE(words.find("copy it from " + *folder + ", or make it with"),
+                      std::string::npos)
+                << export_;
+        }
+        EXPECT_NE(words.find("make it with kelvoran-cli rule."), std::string::npos) << export_;
+    }
+}
+
+TEST(HelpTest, EachCommandsHelpSaysOnlyWhatConcernsIt) {
+    for (const CliCommand& command : CommandTable) {
+        const std::string help = CommandHelp(command, std::nullopt);
+        for (const CliOption& option : OptionTable()) {
+            EXPECT_EQ(Names(help, option.Name), UsageOf(command, option).has_value())
+                << command.Name << " " << option.Name << ":\n"
+                << help;
+        }
+        const bool reads = !command.Input.empty();
+        const bool writes = UsageOf(command, OptionNamed("-o")).has_value();
+        EXPECT_EQ(help.find("standard input") != std::string::npos, reads) << command.Name;
+        EXPECT_EQ(help.find("Only regular files are read") != std::string::npos, reads)
+            << command.Name;
+        EXPECT_EQ(help.find("never left half-written") != std::string::npos, writes)
+            << command.Name;
+        for (const char* input : {"IN.dat", "IN.rle"}) {
+            EXPECT_EQ(Names(help, input), command.Usage.starts_with(input)) << command.Name;
+        }
+    }
+    // The whole help says all of it.
+    const std::string whole = CliHelp(std::nullopt);
+    for (const CliOption& option : OptionTable()) {
+        EXPECT_TRUE(Names(whole, option.Name)) << option.Name;
+    }
+    for (const char* part : {"standard input", "Only regular files are read",
+                             "never left half-written", "Exit status: 0"}) {
+        EXPECT_NE(whole.find(part), std::string::npos) << part;
     }
 }
 
@@ -167,6 +266,15 @@ TEST(TableTextsTest, EveryMarkIsFilledFromItsTable) {
     EXPECT_EQ(Filled("no mark, @RULES@ and @OTHER@"), "no mark, @RULES@ and @OTHER@");
 }
 
+TEST(TableTextsTest, ALineTakesAColumnForEachCharacterAndTwoForAWideOne) {
+    EXPECT_EQ(Columns("plain"), 5U);
+    EXPECT_EQ(Columns("é ü"), 3U);
+    EXPECT_EQ(Columns("セーブ.dat"), 10U);
+    EXPECT_EQ(Columns("漢字"), 4U);
+    EXPECT_EQ(Columns("\xf0\xa0\x80\x80"), 2U); // U+20000
+    EXPECT_EQ(Columns(""), 0U);
+}
+
 TEST(TableTextsTest, AParagraphIsRefilledToItsWidthButNeverEndsALineOnAHyphenatedWord) {
     const struct {
         const char* Paragraph;
@@ -183,6 +291,13 @@ TEST(TableTextsTest, AParagraphIsRefilledToItsWidthButNeverEndsALineOnAHyphenate
         {"  aa b-b", 8, "  aa b-b\n"},
         // A word longer than the line stands alone.
         {"  aa bbbbbbbbbbbb cc", 8, "  aa\n  bbbbbbbbbbbb\n  cc\n"},
+        // The file name - never starts a line: the option before it goes along. A dash
+        // that starts an option may end one, and a word that only ends in one too.
+        {"  aa (-o -).", 9, "  aa\n  (-o -).\n"},
+        {"  aa with -o -, bb", 14, "  aa with\n  -o -, bb\n"},
+        {"  aaa --late b", 12, "  aaa --late\n  b\n"},
+        // Wide characters take two columns each.
+        {"  aa セーブ bb", 10, "  aa\n  セーブ\n  bb\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Refilled(c.Paragraph, c.Width), c.Filled) << c.Paragraph;

@@ -67,7 +67,7 @@ FileReplacement::~FileReplacement() {
 
 FileFailure FileReplacement::Failed(FileStep step, int error) const {
     return {step, path_, target_, error, std::generic_category().message(error), FileKind::Regular,
-            {},   false};
+            {}};
 }
 
 FileFailure FileReplacement::Abandon(FileStep step, int error) {
@@ -93,7 +93,11 @@ std::optional<FileFailure> FileReplacement::Replace(std::string_view bytes) {
             return Failed(FileStep::ReadOnlyFile, error);
         }
         if (const int error = OpenOld()) {
-            return Failed(FileStep::Find, error);
+            // A link that now stands where the file was is not followed (ELOOP): what it
+            // leads to was never looked at.
+            FileFailure failure = Failed(FileStep::Find, error);
+            failure.Kind = error == ELOOP ? FileKind::Link : FileKind::Regular;
+            return failure;
         }
         if (oldStatus_.Kind != FileKind::Regular) {
             // Another kind of file took the place of the one looked at.

@@ -15,13 +15,12 @@ namespace kelvoran {
 namespace {
 
 FileFailure Failure(FileStep step, const std::filesystem::path& path, int error) {
-    return {step, path, path, error, std::generic_category().message(error), FileKind::Regular,
-            {},   false};
+    return {step, path, path, error, std::generic_category().message(error), FileKind::Regular, {}};
 }
 
 FileFailure NotAFile(const std::filesystem::path& path, const std::filesystem::path& target,
                      FileKind kind) {
-    return {FileStep::NotAFile, path, target, 0, {}, kind, {}, false};
+    return {FileStep::NotAFile, path, target, 0, {}, kind, {}};
 }
 
 // As many links as the system itself follows before it gives up with ELOOP.

@@ -39,16 +39,18 @@ enum class FileStep {
 
 struct FileFailure {
     FileStep Step;
-    std::filesystem::path Path;        // the file asked for, as given
-    std::filesystem::path Target;      // where it leads after its symbolic links; Path when none
-    int Error = 0;                     // the errno value of the cause; 0 for NotAFile
-    std::string Reason;                // the system's words for it: "No space left on device"
-    FileKind Kind = FileKind::Regular; // what stands there, for NotAFile
+    std::filesystem::path Path;   // the file asked for, as given
+    std::filesystem::path Target; // where it leads after its symbolic links; Path when none
+    int Error = 0;                // the errno value of the cause; 0 for NotAFile
+    std::string Reason;           // the system's words for it: "No space left on device"
+    // What stands there, for NotAFile; for a Find that failed as the old file was opened, a
+    // Link when a symbolic link had taken its place since it was looked up (ELOOP).
+    FileKind Kind = FileKind::Regular;
     // Where the old bytes are kept, when writing a file in place failed and they could not
     // be written back; empty otherwise.
     std::filesystem::path Backup;
-    // The file holds the new bytes all the same: only the flush of its folder after the
-    // rename failed, so that its new name may not survive a power cut.
+    // The file holds the new bytes all the same: only the flush of its folder, after the new
+    // file took the old one's place, failed (a Flush step).
     bool Replaced = false;
 };
 
