@@ -89,6 +89,14 @@ void AppendCheck(std::vector<unsigned>& values) {
 
 // --- Bits, five to a character ------------------------------------------------------------
 
+// A code of this format holds these seven settings in this order, each by how it differs
+// from these defaults: another setting or other defaults are another format, or the codes
+// made before would be read as other challenges.
+static_assert(SettingsFieldTable.size() == 7 &&
+                  DefaultSettings == MatchSettings{1000, 30, 100, 5, 5, 200, 0} &&
+                  ChallengeFormat == 0,
+              "another setting or other defaults need a new format of the challenge code");
+
 constexpr int BitsPerCharacter = 5;
 // The seed in few bits when it has no more than a seed the game chooses itself, which holds
 // the default code to ten characters.

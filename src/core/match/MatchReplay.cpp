@@ -175,6 +175,14 @@ void RecordPlayback::AdvanceTo(RecordPosition position) {
     assert(Position() == position);
 }
 
+bool HasAMatch(const Challenge& challenge) {
+    MatchRecord record;
+    record.From = challenge;
+    MatchState state;
+    SeededRandom random(challenge.Seed);
+    return !RecordTeller(record, state, random).Ended();
+}
+
 RecordPosition AtGeneration(const MatchRecord& record, std::int64_t generation) {
     const auto before =
         std::count_if(record.Presses.begin(), record.Presses.end(),

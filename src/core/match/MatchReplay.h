@@ -148,6 +148,10 @@ private:
     RecordTeller teller_;
 };
 
+// Whether a challenge has a match to play: one whose first generation has no red is won
+// before it starts, every time it is played, and no record can be made of it.
+bool HasAMatch(const Challenge& challenge);
+
 // The position at generation G of a record, before the presses that came after it.
 RecordPosition AtGeneration(const MatchRecord& record, std::int64_t generation);
 
