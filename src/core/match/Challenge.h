@@ -17,7 +17,7 @@
 // It travels as a short code of letters and digits that a person can read out, type or paste
 // into a chat:
 //
-//     K3ZQ0A9MT1                                   the default settings and a new seed
+//     007BF6HA55        the default settings and the seed 123456789
 //
 // - The characters are the digits and the capital letters but I, L, O and U (Crockford's
 //   base 32), five bits each. Small letters are read as capitals, and O as 0, I and L as 1,

@@ -100,6 +100,9 @@ void Match::PlayOnFrom(const CheckedRecord& record, RecordPosition position) {
                             report.Reinforced);
         }
     }
+    // A match is taken up while it goes on: a playback that reached a won or lost end has
+    // nothing left to play on.
+    assert(!teller.Ended());
     record_ = RecordUpTo(record.Record(), position);
     view_.DrawGeneration(state_.Board, state_.Board.CurLayer());
     view_.Refresh();

@@ -70,7 +70,9 @@ public:
     // match becomes the record's at that position, with the same board, counters and
     // sprinkles to come, paused and shown, and goes on as an ordinary match. Its record is
     // the record's challenge and presses up to there, and every press from then on adds to
-    // it. The random source must follow a challenge's seed, as the game's do.
+    // it. The position is one before the match's end, if it has one (a playback not yet
+    // finished, or one of a record still running), and the random source follows a
+    // challenge's seed, as the game's do.
     void PlayOnFrom(const CheckedRecord& record, RecordPosition position);
 
     // One generation: the step of the rules, the drawing, the history, then CheckMatchEnd.

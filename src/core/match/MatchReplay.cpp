@@ -12,7 +12,9 @@ RecordTeller::RecordTeller(const MatchRecord& record, MatchState& state, RandomS
     : record_(record), state_(state), random_(random) {
     assert(record.From.has_value());
     state_.Settings = record.From->Settings;
-    random_.BeginMatch(record.From->Seed);
+    [[maybe_unused]] const std::optional<std::uint64_t> followed =
+        random_.BeginMatch(record.From->Seed);
+    assert(followed == record.From->Seed && "the source follows the challenge's seed");
     // As the live match sets a match up: the first generation, then the clocks back to 0.
     ended_ = SetUpMatch(state_, random_).End;
     ResetCounters(state_);

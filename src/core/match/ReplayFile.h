@@ -18,7 +18,7 @@
 // offered under the suffix ".kvr":
 //
 //     kelvoran replay 1           the format and its version
-//     challenge 0A4XRQ8T2ZKE      the challenge the match was set up from
+//     challenge 007BF6HA55        the challenge the match was set up from
 //     0 12,30                     a press: the generation it came after, its column and row
 //     0 13,30
 //     152 40,2
