@@ -21,4 +21,9 @@ endforeach()
 if(NOT TARGET kelvoran_warnings)
     add_library(kelvoran_warnings INTERFACE)
     target_compile_options(kelvoran_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+    # GCC 12 at -O3 (a Release build) takes "text" + std::string for a copy onto itself and
+    # warns of it in the standard library's own code (GCC bug 105329); GCC 13 no longer does.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(kelvoran_warnings INTERFACE -Wno-restrict)
+    endif()
 endif()

@@ -154,11 +154,7 @@ int FileReplacement::CreateBeside(std::uint32_t permissions) {
         const std::string ending =
             ".kelvoran-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".tmp";
         const std::size_t room = limit > ending.size() + 1 ? limit - ending.size() - 1 : 0;
-        // Appended piece by piece: GCC 12 at -O3 takes "." + a string for an overlapping copy.
-        std::string name = ".";
-        name += StartOf(name_, room);
-        name += ending;
-        newName_ = std::move(name);
+        newName_ = "." + StartOf(name_, room) + ending;
         error = files_.CreateNew(folder_, newName_, permissions, new_);
     }
     if (error != 0) {

@@ -116,9 +116,8 @@ void GameScreen::SetUpSpeed() {
     speed.setPageStep(IntervalPage);
     speed.setValue(FirstInterval);
     connect(&speed, &QScrollBar::valueChanged, tmrSokudo_, qOverload<int>(&QTimer::setInterval));
-    speed.setAccessibleName(tr("速さ"));
-    speed.setAccessibleDescription(
-        tr("世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。"));
+    speed.setAccessibleName(tr(SpeedName));
+    speed.setAccessibleDescription(tr(SpeedDescription));
 }
 
 void GameScreen::ConnectCommands() {
@@ -145,8 +144,7 @@ void GameScreen::SetUpBoard() {
     });
     connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
     SetAccessibleRole(board, QAccessible::Canvas);
-    board.setAccessibleDescription(
-        tr("矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。"));
+    board.setAccessibleDescription(tr(BoardDescription));
 }
 
 // Beside the game as it was: the population chart, the help, the computer's hint and the
@@ -264,18 +262,16 @@ void GameScreen::ShowCounters() {
 
 void GameScreen::DescribeBoard() {
     const MatchCounters& counters = match_.Counters();
-    QString name = tr("盤: 青 %1、赤 %2").arg(counters.BlueCount).arg(counters.RedCount);
+    QString name = tr(BoardCounts).arg(counters.BlueCount).arg(counters.RedCount);
     if (cursor_->Shown()) {
         const Place at = cursor_->At();
         const Board& board = match_.CurrentBoard();
-        static constexpr std::array<const char*, 4> Codes{QT_TR_NOOP("空き"), QT_TR_NOOP("青"),
-                                                          QT_TR_NOOP("赤"), QT_TR_NOOP("緑")};
         const CellCode code = board.Cell(board.CurLayer(), at.Column, at.Row);
         // Columns and rows are counted from 1 for the player.
-        name += tr("、カーソルは %1 列 %2 行（%3）")
+        name += tr(CursorPlace)
                     .arg(at.Column + 1)
                     .arg(at.Row + 1)
-                    .arg(tr(Codes.at(static_cast<std::size_t>(code))));
+                    .arg(tr(CellCodeNames.at(static_cast<std::size_t>(code))));
     }
     SetAccessibleName(BoardPicture(), name);
 }

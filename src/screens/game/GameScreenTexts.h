@@ -25,6 +25,25 @@ inline constexpr int IntervalStep = 10;
 inline constexpr int IntervalPage = 50;
 inline constexpr int FirstInterval = 200;
 
+// What assistive technology is told of the speed bar and of the board: the counts of the
+// board, and where the keyboard's cursor is (column %1, row %2, counted from 1) and what lies
+// there (%3, one of CellCodeNames by the place's code).
+inline constexpr const char* SpeedName = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "速さ");
+inline constexpr const char* SpeedDescription = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen", "世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。");
+inline constexpr const char* BoardDescription =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen",
+                      "矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。");
+inline constexpr const char* BoardCounts =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "盤: 青 %1、赤 %2");
+inline constexpr const char* CursorPlace =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "、カーソルは %1 列 %2 行（%3）");
+inline constexpr std::array<const char*, 4> CellCodeNames{
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "空き"),
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "青"),
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "赤"),
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "緑")};
+
 // The box that ends a match: its text and its title.
 struct EndBox {
     const char* Text;
