@@ -82,12 +82,9 @@ std::string Paragraph(std::string_view text, const std::optional<std::string>& r
 
 // A word of a usage with its value: "-o OUT.dat".
 std::string UsageGroup(const UsageWord& word) {
-    // Put together piece by piece, here and below: GCC 12 at -O3 takes a literal added to a
-    // string for an overlapping copy.
     std::string group = word.Option ? std::string(word.Option->Name) : Filled(word.Text);
     if (word.Option && !word.Option->IsFlag()) {
-        group += ' ';
-        group += Filled(word.Text);
+        group += " " + Filled(word.Text);
     }
     return group;
 }
@@ -242,8 +239,7 @@ std::string Conventions(const Scope& scope) {
     std::string text;
     for (const auto part : {SeedPart, DashPart, ValuesPart, ExitPart, WritingPart, ReadingPart}) {
         if (const std::string paragraph = part(scope); !paragraph.empty()) {
-            text += '\n';
-            text += Refilled(paragraph, HelpWidth);
+            text += "\n" + Refilled(paragraph, HelpWidth);
         }
     }
     return text;
@@ -267,9 +263,7 @@ std::string CliHelp(const std::optional<std::string>& ruleFolder) {
                      "with Golly.",
                      HelpWidth);
     for (const CliCommand& command : CommandTable) {
-        help += '\n';
-        help += UsageText(command, "  ");
-        help += Paragraph(command.Help, ruleFolder);
+        help += "\n" + UsageText(command, "  ") + Paragraph(command.Help, ruleFolder);
     }
     help += "\n"
             "  -h, --help  Shows this text; COMMAND --help shows only what concerns that\n"

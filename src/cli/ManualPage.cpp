@@ -60,21 +60,15 @@ std::string Synopses() {
         const std::vector<UsageWord> words = UsageWords(command);
         for (std::size_t at = 0; at < words.size(); ++at) {
             const UsageWord& word = words[at];
-            // Put together piece by piece: GCC 12 at -O3 takes a literal added to a string for
-            // an overlapping copy.
             if (word.Choice != 0) {
                 // "(--matches N | --challenge CODE)", on one line.
-                roff += '(';
-                roff += WordRoff(word);
+                std::string choice = "(" + WordRoff(word);
                 while (at + 1 < words.size() && words[at + 1].Choice == word.Choice) {
-                    roff += " | ";
-                    roff += WordRoff(words[++at]);
+                    choice += " | " + WordRoff(words[++at]);
                 }
-                roff += ")\n";
+                roff += choice + ")\n";
             } else {
-                roff += word.Optional ? "[" : "";
-                roff += WordRoff(word);
-                roff += word.Optional ? "]\n" : "\n";
+                roff += (word.Optional ? "[" + WordRoff(word) + "]" : WordRoff(word)) + "\n";
             }
         }
         roff += ".br\n";
