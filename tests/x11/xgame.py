@@ -275,9 +275,11 @@ class ProgramData:
     """Both screens' layout tables and the titles of every window, as the program has them."""
 
     def __init__(self, web_data_tool, folder):
-        out = pathlib.Path(folder) / "screens.json"
-        result = subprocess.run([str(web_data_tool), str(out)], capture_output=True, text=True,
-                                env=tool_environment())
+        # The tool writes the page's data into a folder: screens.json and the icons.
+        written = pathlib.Path(folder) / "web-data"
+        out = written / "screens.json"
+        result = subprocess.run([str(web_data_tool), str(written)], capture_output=True,
+                                text=True, env=tool_environment())
         if result.returncode != 0:
             raise Failure(f"{web_data_tool} failed: {result.stderr.strip()}")
         data = json.loads(out.read_text(encoding="utf-8"))
