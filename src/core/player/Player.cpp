@@ -114,6 +114,10 @@ std::uint64_t PositionKey(const MatchState& position) {
     return key;
 }
 
+std::uint64_t PlayerSeed(std::uint64_t matchSeed) {
+    return MixBits(matchSeed ^ 0xB1E0B1E0B1E0B1E0ull);
+}
+
 std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchState& position) {
     return MixBits(playerSeed ^ PositionKey(position));
 }
