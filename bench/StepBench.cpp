@@ -74,8 +74,8 @@ void BM_CoreStep(benchmark::State& benchState) {
 }
 BENCHMARK(BM_CoreStep);
 
-// One red reinforcement at the top level: 834 placements, reseeded from the clock as in the
-// game, then the census.
+// One red reinforcement at the top level: 834 placements, drawn from the sequence the match
+// follows as in the game, then the census.
 void BM_SpawnRedLevel6(benchmark::State& benchState) {
     ClockSeededRandom random;
     CoreInPlay play(MatchSettings{0, 0, 0, 0, 6, 1, 6}, random);

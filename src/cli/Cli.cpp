@@ -28,11 +28,14 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                                 "redirect it, or name a file with -o",
                             request->Command};
     }
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << Program << ": " << error->Problem << " (" << Program << ' '
-            << (error->For ? std::string(error->For->Name) + " " : std::string())
+    const auto usage = [&](const UsageError& error) {
+        err << Program << ": " << error.Problem << " (" << Program << ' '
+            << (error.For ? std::string(error.For->Name) + " " : std::string())
             << "--help tells more)\n";
         return ExitUsage;
+    };
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        return usage(*error);
     }
     Outcome outcome;
     if (const auto* text = std::get_if<ShownText>(&parsed)) {
@@ -41,6 +44,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
         const CliRequest& request = std::get<CliRequest>(parsed);
         Io io{in, out, err, files};
         outcome = request.Command->Run(request, io);
+    }
+    // What only the command could tell is wrong with its command line; it has written nothing.
+    if (const auto* error = std::get_if<UsageError>(&outcome)) {
+        return usage(*error);
     }
     // Whatever went to standard output must have got there: a full disk or a closed stream
     // is a failure like any other file's.

@@ -78,6 +78,39 @@ std::optional<std::string> GivenTwice(const GivenWords& words) {
     return std::nullopt;
 }
 
+bool Given(const GivenWords& words, const CliOption& option) {
+    const std::size_t row = RowOf(option);
+    return words.Flags[row] > 0 || !words.Values[row].empty();
+}
+
+// Options given together that are not taken together: two of one choice, or one and an
+// option it takes the place of.
+std::optional<std::string> GivenTogether(const CliCommand& command, const GivenWords& words) {
+    const std::vector<UsageWord> usage = UsageWords(command);
+    for (const UsageWord& first : usage) {
+        for (const UsageWord& second : usage) {
+            if (first.Choice != 0 && first.Choice == second.Choice && &first < &second &&
+                Given(words, *first.Option) && Given(words, *second.Option)) {
+                return std::string(first.Option->Name) + " and " +
+                       std::string(second.Option->Name) + " are not taken together";
+            }
+        }
+    }
+    for (const CliOption& option : OptionTable()) {
+        if (!Given(words, option) || option.Excludes.empty()) {
+            continue;
+        }
+        for (const CliOption& other : OptionTable()) {
+            if (Given(words, other) && option.TakesThePlaceOf(other)) {
+                return std::string(option.Name) + " " + Filled(option.ValueName) + " " +
+                       std::string(option.Because) + ": " + std::string(other.Name) +
+                       " is not taken with it";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Each option's value, checked and put into the request, in the order of the table.
 std::optional<std::string> TakeValues(const GivenWords& words, CliRequest& request) {
     for (const CliOption& option : OptionTable()) {
@@ -107,10 +140,19 @@ std::optional<std::string> TakeValues(const GivenWords& words, CliRequest& reque
     return std::nullopt;
 }
 
+// An option as a command that must have it says it is missing: "-o OUT.dat, the file to
+// write".
+std::string MissingOption(const UsageWord& word) {
+    const CliOption& option = *word.Option;
+    assert(!option.Missing.empty() && "an option a command must have says what it is");
+    return std::string(option.Name) + " " + Filled(word.Text) + ", " + std::string(option.Missing);
+}
+
 // What the command must have and was not given: its input, then its options outside
-// brackets, each said as the usage says it and with what it is.
+// brackets, each said as the usage says it and with what it is; of a choice, every option.
 std::optional<std::string> Missing(const CliCommand& command, const GivenWords& words) {
-    for (const UsageWord& word : UsageWords(command)) {
+    const std::vector<UsageWord> usage = UsageWords(command);
+    for (const UsageWord& word : usage) {
         if (word.Optional) {
             continue;
         }
@@ -120,12 +162,28 @@ std::optional<std::string> Missing(const CliCommand& command, const GivenWords& 
             }
             continue;
         }
-        const CliOption& option = *word.Option;
-        const std::size_t row = RowOf(option);
-        assert(!option.Missing.empty() && "an option a command must have says what it is");
-        if (words.Flags[row] == 0 && words.Values[row].empty()) {
-            return std::string(option.Name) + " " + Filled(word.Text) + ", " +
-                   std::string(option.Missing) + ", is missing";
+        if (word.Choice == 0) {
+            if (!Given(words, *word.Option)) {
+                return MissingOption(word) + ", is missing";
+            }
+            continue;
+        }
+        // A choice is said once, at its first option.
+        if (&word != &*std::find_if(usage.begin(), usage.end(), [&](const UsageWord& each) {
+                return each.Choice == word.Choice;
+            })) {
+            continue;
+        }
+        std::vector<std::string> each;
+        bool given = false;
+        for (const UsageWord& option : usage) {
+            if (option.Choice == word.Choice) {
+                each.push_back(MissingOption(option));
+                given = given || Given(words, *option.Option);
+            }
+        }
+        if (!given) {
+            return Listed(each, ", or ") + ", is missing";
         }
     }
     return std::nullopt;
@@ -136,6 +194,9 @@ std::variant<CliRequest, UsageError> RequestOf(const CliCommand& command, const 
     CliRequest request;
     request.Command = &command;
     std::optional<std::string> problem = GivenTwice(words);
+    if (!problem) {
+        problem = GivenTogether(command, words);
+    }
     if (!problem) {
         problem = TakeValues(words, request);
     }

@@ -26,7 +26,8 @@ struct CliCommand; // a row of CommandTable.h
 // usage says it must have, and nothing it does not take.
 struct CliRequest {
     const CliCommand* Command = nullptr;
-    std::optional<std::string> Input;        // IN.dat, or the pattern IN.rle of import
+    std::optional<std::string> Input;        // IN.dat, the pattern IN.rle of import, the replay
+                                             // IN.kvr of replay, or the CODE of challenge
     std::optional<std::string> Output;       // -o
     std::optional<MatchSettings> Settings;   // --settings: a 32-bit number for each field
     std::optional<std::int64_t> Steps;       // -n: 0 to MostGenerations
@@ -38,6 +39,8 @@ struct CliRequest {
     std::optional<unsigned> Jobs;            // --jobs: 1 or more
     std::optional<PlayerKind> Player;        // --player
     bool Json = false;                       // --json
+    std::optional<std::string> Challenge;    // --challenge: the code as given, read by the
+                                             // command, which says what is wrong with it
 };
 
 // The most matches one play command takes: their results are all kept until the end.

@@ -25,8 +25,9 @@ struct Io {
     FileSystem& Files;
 };
 
-// What a command came to: done, or a file it could not use.
-using Outcome = std::variant<std::monostate, FileProblem>;
+// What a command came to: done, a file it could not use, or a command line that only the
+// command could tell is wrong (a challenge code it read, an option it takes only with another).
+using Outcome = std::variant<std::monostate, FileProblem, UsageError>;
 
 // Each command's own code, in Commands.cpp.
 Outcome NewCommand(const CliRequest& request, Io& io);
@@ -36,13 +37,17 @@ Outcome ExportCommand(const CliRequest& request, Io& io);
 Outcome ImportCommand(const CliRequest& request, Io& io);
 Outcome RuleCommand(const CliRequest& request, Io& io);
 Outcome PlayCommand(const CliRequest& request, Io& io);
+Outcome ChallengeCommand(const CliRequest& request, Io& io);
+Outcome ReplayCommand(const CliRequest& request, Io& io);
 
 struct CliCommand {
     std::string_view Name;
     // What the command reads, said when it is missing ("IN.dat, the saved game to read, is
     // missing"), and what its input must be, said where the help lists why a command fails
     // ("IN.dat cannot be read or is no saved game"); both empty for a command that reads
-    // nothing. The input's own name (IN.dat) is the usage's.
+    // nothing. The input's own name (IN.dat) is the usage's. A command whose input is a word
+    // of the command line and no file (the CODE of challenge) has no Reads, and may go
+    // without its input.
     std::string_view Input;
     std::string_view Reads;
     // The command line after the name: the input, the options the command must have, and in
@@ -64,14 +69,15 @@ inline constexpr std::string_view SavedGameInput = "the saved game to read";
 // clang-format off
 inline constexpr auto CommandTable = std::to_array<CliCommand>({
     {"new", {}, {},
-     "-o OUT.dat [--settings @SETTINGS@] [--seed N]",
+     "-o OUT.dat [--settings @SETTINGS@] [--seed N] [--challenge CODE]",
      R"(      Sets up a new match from the settings, as the game's retry button does, and
       saves it to OUT.dat: the first generation grown from the red sprinkle, paused, with
       every clock at 0. The @SETTING_COUNT@ settings are @SETTING_LIST@; without
       --settings the match gets those that the settings screen offers when it first
       opens, @DEFAULTS@. (The game's very first match, before the settings screen has been
       opened, runs on settings that are all 0.) Any 32-bit numbers are taken, as a saved
-      game may hold them.
+      game may hold them. With --challenge, the match of a challenge code, whose settings
+      and seed take the place of --settings and --seed.
 )",
      R"(Sets up a new match from the settings, as the game's retry button does, and saves it
 to the file given with
@@ -182,8 +188,8 @@ holds both of them, Kelvoran.rule and KelvoranLate.rule.
 )",
      false, RuleCommand},
     {"play", {}, {},
-     "--matches N [--settings @SETTINGS@] [--generations G] [--seed S] "
-     "[--player @PLAYERS@] [--jobs J] [--json]",
+     "(--matches N | --challenge CODE) [--settings @SETTINGS@] [--generations G] [--seed S] "
+     "[--player @PLAYERS@] [--jobs J] [--json] [-o OUT.kvr]",
      R"(      Plays N matches, each set up as new sets up a match (with the settings of new when
       --settings is not given) and run until red dies out, red fills the board, or G
       generations have been played (10000 unless told). Blue is played @PLAYED_BY@; the
@@ -191,7 +197,12 @@ holds both of them, Kelvoran.rule and KelvoranLate.rule.
       the median and spread of their lengths, as a table or, with --json, as JSON, whose
       seed is a string of digits that --seed takes back. The matches run on J threads
       (every core unless told); for a given seed the result is the same whatever J is, and
-      without --seed the seed comes from the clock and is printed.
+      without --seed the seed comes from the clock and is printed. With --challenge CODE in
+      the place of --matches, --settings and --seed, plays the one match of a challenge and
+      prints the par of its player: "challenge CODE, player P: won at generation G, H hand
+      cells spent", lost, or still running after G generations; -o writes that match as a
+      replay to OUT.kvr, and the line goes to standard error instead when the replay goes
+      to standard output (-o -).
 )",
      R"(Plays
 .I N
@@ -202,8 +213,56 @@ of the computer players (see
 Prints how many matches ended each way and the median and spread of their lengths, as a
 table or as JSON.
 For a given seed the result is the same whatever the number of threads.
+With
+.B \-\-challenge
+it plays the one match of a challenge instead, and prints the par of its player, the
+generation at which it won or lost and the hand cells it spent, the same wherever the
+challenge is played; with
+.B \-o
+it writes that match as a replay too.
 )",
      false, PlayCommand},
+    {"challenge", "the challenge code to explain", {},
+     "[CODE] [--settings @SETTINGS@] [--seed N]",
+     R"(      Prints the code of a challenge: the settings (those of new unless --settings says
+      others) and the seed that the red sprinkles follow (a new one unless --seed gives
+      one), which together decide a match but for the player's presses. A friend who plays
+      the code meets the same red. With CODE, prints what the code holds instead: each
+      setting by its name, and the seed. Small letters are taken as capitals, and O, I and
+      L as 0, 1 and 1; a code with a character mistyped, left out or added, or with two
+      neighbours swapped, is refused with what is wrong.
+)",
+     R"(Prints the code of a challenge, which holds the settings and the seed of the red
+sprinkles: a short word of letters and digits, as the game shows it, that a friend can
+type or paste to meet the same red.
+With
+.IR CODE ,
+prints each setting the code holds by its name, and the seed.
+A code with a character mistyped, left out or added, or with two neighbouring characters
+swapped, is refused with what is wrong: its last two characters check the others.
+)",
+     false, ChallengeCommand},
+    {"replay", "the replay to read", "replay",
+     "IN.kvr [-o DIR]",
+     R"(      Tells the match of a replay (the game's record of a match: its challenge and each
+      press, one a line) again through the rules and prints what happened: "challenge
+      CODE: won at generation G, H hand cells spent", lost, or still running at its last
+      generation. A replay that is no legal match is refused, naming its first line that
+      is not: a press the rules refuse, a press after the end, a generation going
+      backwards, an end other than the match's, a file cut short or of a later version.
+      With -o, once the replay is checked, writes the board of every generation into the
+      folder DIR, which must be there, as a PNG picture named by its generation (0000.png
+      and on), with the presses made at that generation.
+)",
+     R"(Tells the match of a replay again through the rules, from its challenge and press by
+press, and prints how it ended: won or lost at a generation, or still running at the
+replay's last one, and the hand cells spent.
+A replay that is no legal match is refused, and the message names its first bad line.
+With
+.BR \-o ,
+writes the board of every generation into a folder as PNG pictures.
+)",
+     false, ReplayCommand},
 });
 // clang-format on
 

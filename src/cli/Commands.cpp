@@ -2,6 +2,8 @@
 // Each command of kelvoran-cli: what it does once its command line has been taken apart.
 #include "cli/CommandTable.h"
 
+#include "cli/ChallengeCommands.h"
+#include "cli/MessageText.h"
 #include "cli/PlayReport.h"
 #include "cli/PngFile.h"
 #include "core/golly/GollyPattern.h"
@@ -109,11 +111,20 @@ LoadMatch(const std::string& path, std::unique_ptr<RandomSource> random, MatchVi
 // --- The commands -----------------------------------------------------------------------
 
 Outcome NewCommand(const CliRequest& request, Io& io) {
+    auto given = ChallengeGiven(request, request.Challenge, true);
+    if (auto* problem = std::get_if<UsageError>(&given)) {
+        return std::move(*problem);
+    }
+    const std::optional<Challenge>& challenge = std::get<std::optional<Challenge>>(given);
     ProgramState state;
     state.Match.Settings = request.Settings.value_or(DefaultSettings);
     UnseenView view;
     CliMatch match(std::move(state), RandomOf(request), view);
-    match.Game().NewMatch();
+    if (challenge) {
+        match.Game().PlayChallenge(*challenge);
+    } else {
+        match.Game().NewMatch();
+    }
     return SaveMatch(*request.Output, match.Game(), io);
 }
 
@@ -204,6 +215,18 @@ Outcome RuleCommand(const CliRequest& request, Io& io) {
 }
 
 Outcome PlayCommand(const CliRequest& request, Io& io) {
+    auto given = ChallengeGiven(request, request.Challenge, true);
+    if (auto* problem = std::get_if<UsageError>(&given)) {
+        return std::move(*problem);
+    }
+    if (const std::optional<Challenge>& challenge = std::get<std::optional<Challenge>>(given)) {
+        return ParCommand(request, *challenge, io);
+    }
+    if (request.Output) {
+        return CommandLineProblem(request, "-o " + Escaped(*request.Output) +
+                                               ": only the one match of --challenge is written "
+                                               "as a replay, not --matches");
+    }
     BulkPlayRequest play;
     play.Settings = request.Settings.value_or(DefaultSettings);
     play.Matches = *request.Matches;

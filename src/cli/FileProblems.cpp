@@ -14,15 +14,6 @@ namespace kelvoran {
 
 namespace {
 
-// How a problem names the input or the output at path: escaped, so that no name can break
-// the message's line or act on the terminal.
-std::string InputName(const std::string& path) {
-    return path == StandardStream ? std::string("standard input") : Escaped(path);
-}
-std::string OutputName(const std::string& path) {
-    return path == StandardStream ? std::string("standard output") : Escaped(path);
-}
-
 constexpr std::array<std::string_view, SavedCounterCount> CounterNames{
     "the generation counter", "the hand-cell count", "the hand-cell gain clock",
     "the red gain clock"};
@@ -219,6 +210,14 @@ std::string WhyNotAPattern(const GollyPatternFailure& failure) {
 }
 
 } // namespace
+
+std::string InputName(const std::string& path) {
+    return path == StandardStream ? std::string("standard input") : Escaped(path);
+}
+
+std::string OutputName(const std::string& path) {
+    return path == StandardStream ? std::string("standard output") : Escaped(path);
+}
 
 FileProblem InputProblem(const std::string& path, const FileFailure& failure) {
     return {InputName(path), Problem(failure, false)};

@@ -18,6 +18,12 @@ struct FileProblem {
     std::string Problem;
 };
 
+// How a problem names the input or the output at path: standard input or output for -, and
+// otherwise the path, escaped, so that no name can break the message's line or act on the
+// terminal.
+std::string InputName(const std::string& path);
+std::string OutputName(const std::string& path);
+
 // The input or the output at path, which is standard input or output for -, could not be
 // read or written.
 FileProblem InputProblem(const std::string& path, const FileFailure& failure);

@@ -42,10 +42,10 @@ public:
         return Taken(OptionNamed(option));
     }
 
-    // The names of the inputs (IN.dat, IN.rle), and what they must be, each once.
+    // The names of the input files (IN.dat, IN.rle), and what they must be, each once.
     std::vector<std::string> Inputs() const {
         return Each([](const CliCommand& command, const UsageWord& word) {
-            return command.Input.empty() ? std::string() : Filled(word.Text);
+            return command.Reads.empty() ? std::string() : Filled(word.Text);
         });
     }
     std::vector<std::string> Reads() const {
@@ -80,6 +80,15 @@ std::string Paragraph(std::string_view text, const std::optional<std::string>& r
     return Refilled(Replaced(Filled(text), "@RULE_FILES@", files), HelpWidth);
 }
 
+// A word of a usage with its value: "-o OUT.dat".
+std::string UsageGroup(const UsageWord& word) {
+    std::string group = word.Option ? std::string(word.Option->Name) : Filled(word.Text);
+    if (word.Option && !word.Option->IsFlag()) {
+        group += " " + Filled(word.Text);
+    }
+    return group;
+}
+
 // A command's usage after the words before it (a prefix that ends in the command's name),
 // broken between its words where a line would grow too wide: each option stays with its
 // value and its brackets, and the lines that go on start under the first word.
@@ -88,13 +97,19 @@ std::string UsageLines(const std::string& prefix, const CliCommand& command) {
     std::string lines;
     std::string line = prefix;
     bool first = true;
-    for (const UsageWord& word : UsageWords(command)) {
-        std::string group = word.Option ? std::string(word.Option->Name) : Filled(word.Text);
-        if (word.Option && !word.Option->IsFlag()) {
-            group += " " + Filled(word.Text);
-        }
+    const std::vector<UsageWord> words = UsageWords(command);
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const UsageWord& word = words[at];
+        std::string group = UsageGroup(word);
         if (word.Optional) {
             group = "[" + group + "]";
+        }
+        // The options of a choice stay together.
+        if (word.Choice != 0) {
+            while (at + 1 < words.size() && words[at + 1].Choice == word.Choice) {
+                group += " | " + UsageGroup(words[++at]);
+            }
+            group = "(" + group + ")";
         }
         if (!first && Columns(line) + 1 + Columns(group) > HelpWidth) {
             lines += line + "\n";

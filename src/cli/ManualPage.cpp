@@ -23,43 +23,52 @@ std::string Roff(std::string_view word) {
     return roff;
 }
 
-// The parts of a value between its separators, each followed by the separator set apart:
-// "X , Y".
-std::string SetApart(std::string_view value, char separator) {
-    std::string set;
+// An option's value in a synopsis: choices in bold (none|random), names of values in italics,
+// the bars and commas between them upright.
+std::string ValueRoff(std::string_view value) {
+    const bool choices = value.find('|') != std::string_view::npos;
+    const std::string font = choices ? "\\fB" : "\\fI";
+    std::string roff = font;
     for (const char letter : value) {
-        set += letter == separator ? std::string(" ") + separator + " " : std::string(1, letter);
+        if (letter == '|' || letter == ',') {
+            roff += "\\fR" + std::string(1, letter) + font;
+        } else {
+            roff += letter;
+        }
     }
-    return set;
+    return roff + "\\fR";
 }
 
-// An option's value in a synopsis: choices in bold (none | random), names of values in
-// italics, commas between them upright.
-std::string ValueLine(std::string_view value, bool optional) {
-    const std::string close = optional ? " ]" : "";
-    if (value.find('|') != std::string_view::npos) {
-        return ".BR " + SetApart(value, '|') + close;
+// A word of a usage as the synopsis sets it, on a line of its own: the option in bold and its
+// value after an unbreakable space, so that no line of the synopsis breaks between them.
+std::string WordRoff(const UsageWord& word) {
+    const std::string value = Filled(word.Text);
+    if (!word.Option) {
+        return "\\fI" + value + "\\fR";
     }
-    if (optional || value.find(',') != std::string_view::npos) {
-        return ".IR " + SetApart(value, ',') + close;
+    std::string roff = "\\fB" + Roff(word.Option->Name) + "\\fR";
+    if (!word.Option->IsFlag()) {
+        roff += "\\ " + ValueRoff(value);
     }
-    return ".I " + std::string(value);
+    return roff;
 }
 
 std::string Synopses() {
     std::string roff;
     for (const CliCommand& command : CommandTable) {
         roff += ".B kelvoran-cli " + std::string(command.Name) + "\n";
-        for (const UsageWord& word : UsageWords(command)) {
-            const std::string value = Filled(word.Text);
-            if (!word.Option) {
-                roff += ".I " + value + "\n";
-            } else if (!word.Optional) {
-                roff += ".B " + Roff(word.Option->Name) + "\n" + ValueLine(value, false) + "\n";
-            } else if (word.Option->IsFlag()) {
-                roff += ".RB [ " + Roff(word.Option->Name) + " ]\n";
+        const std::vector<UsageWord> words = UsageWords(command);
+        for (std::size_t at = 0; at < words.size(); ++at) {
+            const UsageWord& word = words[at];
+            if (word.Choice != 0) {
+                // "(--matches N | --challenge CODE)", on one line.
+                std::string choice = "(" + WordRoff(word);
+                while (at + 1 < words.size() && words[at + 1].Choice == word.Choice) {
+                    choice += " | " + WordRoff(words[++at]);
+                }
+                roff += choice + ")\n";
             } else {
-                roff += ".RB [ " + Roff(word.Option->Name) + "\n" + ValueLine(value, true) + "\n";
+                roff += (word.Optional ? "[" + WordRoff(word) + "]" : WordRoff(word)) + "\n";
             }
         }
         roff += ".br\n";

@@ -97,11 +97,16 @@ and
 the picture for
 .BR render ,
 the pattern for
-.B export
-and the rule table for
-.BR rule ;
+.BR export ,
+the rule table for
+.B rule
+and the computer's replay for
+.BR play ;
 .B \-o \-
 writes to standard output.
+For
+.BR replay ,
+the folder, which must be there, that a picture of every generation is written into.
 An existing file is never left half-written.
 The new content goes into a new file beside it, in the same folder, which then takes its
 place with the old file's owner, group, permissions, access control list and extended
@@ -119,7 +124,8 @@ A file you may not write is never replaced (the superuser may write any file, re
 ones included), nor is a folder, a device or a named pipe; nor is a file in a folder where
 no new file can be made, or one to be written in place that you may not read, since no
 copy of it could be kept.
-)"},
+)",
+     {}, {}},
     {"--settings", "@SETTINGS@", "@SETTING_COUNT@ 32-bit whole numbers separated by commas", {}, {}, {},
      [](std::string_view value, CliRequest& request) {
          return Store(SettingsList(value), request.Settings);
@@ -129,7 +135,8 @@ the @SETTING_COUNT@ match settings, in this order: @SETTING_LIST@.
 Any 32-bit numbers are taken, as a saved game may hold them.
 Without this option the match gets the settings that the settings screen offers first:
 .BR @DEFAULTS@ .
-)"},
+)",
+     {}, {}},
     {"-n", "N", "a whole number from 0 to 2147483647",
      "the game counts at most 2147483647 generations", {}, "5",
      [](std::string_view value, CliRequest& request) {
@@ -142,7 +149,8 @@ With
 .BR \-o ,
 steps that could take the generation counter past 2147483647, more than a saved game
 holds, are refused before the first one.
-)"},
+)",
+     {}, {}},
     {"--seed", "N", "a whole number from 0 to 18446744073709551615",
      "the largest seed is 18446744073709551615", {}, "7",
      [](std::string_view value, CliRequest& request) {
@@ -154,7 +162,29 @@ starts the random red sprinkles from
 .I N
 (0 to 18446744073709551615), so that every run with the same seed gives the same match.
 Without it the sprinkles follow the clock, as in the game.
-)"},
+)",
+     {}, {}},
+    {"--challenge", "CODE", "a challenge code", {}, "the challenge to play", {},
+     [](std::string_view value, CliRequest& request) {
+         // The command reads the code, and says what is wrong with it.
+         request.Challenge = std::string(value);
+         return ValueCheck::Taken;
+     },
+     R"(@FOR@
+sets the match up from a challenge, a code of letters and digits that
+.B challenge
+makes or that the game shows, which holds the settings and the seed: it takes the place of
+.B \-\-settings
+and
+.BR \-\-seed ,
+and the match is the same as wherever else the code is played.
+For
+.BR play ,
+it takes the place of
+.B \-\-matches
+too: the challenge's one match is played, and the computer's par printed.
+)",
+     "--settings --seed", "holds the settings and the seed"},
     {"--late", {}, {}, {}, {}, {},
      [](std::string_view, CliRequest& request) {
          request.Late = true;
@@ -163,7 +193,8 @@ Without it the sprinkles follow the clock, as in the game.
      R"(@FOR@
 the rule once the time limit has run out, KelvoranLate, in which red also spreads where
 it is crowded.
-)"},
+)",
+     {}, {}},
     {"--at", "X,Y", "a column and a row, two 32-bit whole numbers separated by a comma", {}, {}, "3,4",
      [](std::string_view value, CliRequest& request) {
          return Store(PlaceOf(value), request.At);
@@ -171,7 +202,8 @@ it is crowded.
      R"(@FOR@
 the column and row of the board where the pattern's top-left cell goes; 0,0 when not
 given.
-)"},
+)",
+     {}, {}},
     {"--matches", "N", "a whole number from 1 to 10000000",
      "at most 10000000 matches are played at once", "the number of matches", "100",
      [](std::string_view value, CliRequest& request) {
@@ -179,7 +211,8 @@ given.
      },
      R"(@FOR@
 how many matches to play, 1 to 10000000.
-)"},
+)",
+     {}, {}},
     {"--generations", "G", "a whole number from 0 to 2147483647",
      "the game counts at most 2147483647 generations", {}, "500",
      [](std::string_view value, CliRequest& request) {
@@ -189,14 +222,16 @@ how many matches to play, 1 to 10000000.
 the most generations a match is played, 0 to 2147483647; a match still running then is
 counted as running.
 10000 when not given.
-)"},
+)",
+     {}, {}},
     {"--jobs", "J", "a whole number from 1 to 1024", "at most 1024 threads play", {}, "4",
      [](std::string_view value, CliRequest& request) {
          return Counted<unsigned>(value, 1, MostJobs, request.Jobs);
      },
      R"(@FOR@
 how many threads play the matches, 1 to 1024; every core when not given.
-)"},
+)",
+     {}, {}},
     {"--player", "P", "@PLAYER_CHOICE@", {}, {}, "rollout",
      [](std::string_view value, CliRequest& request) {
          return Store(PlayerNamed(value), request.Player);
@@ -204,7 +239,8 @@ how many threads play the matches, 1 to 1024; every core when not given.
      R"(@FOR@
 who plays blue, asked before every generation:
 @PLAYER_MANUAL@
-)"},
+)",
+     {}, {}},
     {"--json", {}, {}, {}, {}, {},
      [](std::string_view, CliRequest& request) {
          request.Json = true;
@@ -219,7 +255,8 @@ large a number;
 .B \-\-seed
 takes those digits back as they are, for the same run.
 The player's name is a string as well, and every other value a number.
-)"},
+)",
+     {}, {}},
 });
 // clang-format on
 
@@ -227,6 +264,18 @@ The player's name is a string as well, and every other value a number.
 
 std::span<const CliOption> OptionTable() {
     return Options;
+}
+
+bool CliOption::TakesThePlaceOf(const CliOption& other) const {
+    for (std::size_t at = Excludes.find_first_not_of(' '); at != std::string_view::npos;
+         at = Excludes.find_first_not_of(' ', at)) {
+        const std::string_view name = Excludes.substr(at, Excludes.find(' ', at) - at);
+        if (name == other.Name) {
+            return true;
+        }
+        at += name.size();
+    }
+    return false;
 }
 
 const CliOption& OptionNamed(std::string_view name) {

@@ -37,8 +37,14 @@ struct CliOption {
     // Its part of the manual page, after the heading: roff, with the marks of TableTexts.h and
     // @FOR@, which stands for "For" and the commands that take it.
     std::string_view Manual;
+    // The options it takes the place of, which are never given with it, by their names
+    // between blanks; and why, as the message says it after the option and its value
+    // ("--challenge CODE holds the settings and the seed: --seed is not taken with it").
+    std::string_view Excludes;
+    std::string_view Because;
 
     bool IsFlag() const { return ValueName.empty(); }
+    bool TakesThePlaceOf(const CliOption& other) const;
 };
 
 // Every option, in the order the manual page lists them and the parser checks them.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PlayReport.h"
 
+#include "cli/ReplayTexts.h"
 #include "cli/TableTexts.h"
 
 #include <locale>
@@ -27,6 +28,25 @@ std::string SettingsJson(const MatchSettings& settings) {
 }
 
 } // namespace
+
+std::string ParLine(const std::string& code, PlayerKind player, const RecordVerdict& verdict) {
+    return "challenge " + code + ", player " + std::string(NameOf(player)) + ": " +
+           VerdictText(verdict) + "\n";
+}
+
+std::string ParJson(const std::string& code, PlayerKind player, std::int64_t generations,
+                    const RecordVerdict& verdict) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    const std::string_view outcome = !verdict.Outcome                        ? "running"
+                                     : *verdict.Outcome == MatchOutcome::Won ? "won"
+                                                                             : "lost";
+    text << "{\"challenge\": \"" << code << "\", \"player\": \"" << NameOf(player)
+         << "\", \"generations\": " << generations << ", \"outcome\": \"" << outcome
+         << "\", \"generation\": " << verdict.Generation
+         << ", \"handCellsSpent\": " << verdict.HandCellsSpent << "}\n";
+    return text.str();
+}
 
 std::string PlayTable(const BulkPlayRequest& request, const BulkPlayResult& result) {
     std::ostringstream text;

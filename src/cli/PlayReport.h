@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/match/BulkPlay.h"
+#include "core/match/MatchReplay.h"
 
 #include <string>
 
@@ -13,5 +14,11 @@ namespace kelvoran {
 // as a double, which keeps 53 bits, and a seed read back from a number would be another.
 std::string PlayTable(const BulkPlayRequest& request, const BulkPlayResult& result);
 std::string PlayJson(const BulkPlayRequest& request, const BulkPlayResult& result);
+
+// What `kelvoran-cli play --challenge` prints of the par of a player for a challenge: a line
+// for people, or JSON for scripts, with at most so many generations played.
+std::string ParLine(const std::string& code, PlayerKind player, const RecordVerdict& verdict);
+std::string ParJson(const std::string& code, PlayerKind player, std::int64_t generations,
+                    const RecordVerdict& verdict);
 
 } // namespace kelvoran

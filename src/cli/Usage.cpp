@@ -11,6 +11,8 @@ namespace kelvoran {
 std::vector<UsageWord> UsageWords(const CliCommand& command) {
     std::vector<UsageWord> words;
     bool bracketed = false;
+    std::size_t choices = 0;
+    std::size_t choice = 0;             // the choice the words stand in, if any
     const CliOption* waiting = nullptr; // an option whose value comes next
     const std::string_view usage = command.Usage;
     constexpr std::string_view Blanks = " \n";
@@ -18,13 +20,22 @@ std::vector<UsageWord> UsageWords(const CliCommand& command) {
          at = usage.find_first_not_of(Blanks, at)) {
         std::string_view word = usage.substr(at, usage.find_first_of(Blanks, at) - at);
         at += word.size();
+        if (word == "|") {
+            assert(choice != 0 && !waiting);
+            continue;
+        }
         if (word.starts_with('[')) {
-            assert(!bracketed && !waiting);
+            assert(!bracketed && !choice && !waiting);
             bracketed = true;
+            word.remove_prefix(1);
+        } else if (word.starts_with('(')) {
+            assert(!bracketed && !choice && !waiting);
+            choice = ++choices;
             word.remove_prefix(1);
         }
         const bool closes = word.ends_with(']');
-        if (closes) {
+        const bool chosen = word.ends_with(')');
+        if (closes || chosen) {
             word.remove_suffix(1);
         }
         if (waiting) {
@@ -32,21 +43,29 @@ std::vector<UsageWord> UsageWords(const CliCommand& command) {
             waiting = nullptr;
         } else if (word.starts_with('-')) {
             const CliOption& option = OptionNamed(word);
-            words.push_back({&option, {}, bracketed});
+            words.push_back({&option, {}, bracketed, choice});
             waiting = option.IsFlag() ? nullptr : &option;
         } else {
-            words.push_back({nullptr, word, bracketed});
+            assert(choice == 0 && "a choice is of options");
+            words.push_back({nullptr, word, bracketed, 0});
         }
         if (closes) {
             assert(bracketed && !waiting);
             bracketed = false;
         }
+        if (chosen) {
+            assert(choice != 0 && !waiting);
+            choice = 0;
+        }
     }
-    assert(!bracketed && !waiting);
-    // An input is what the command reads, and it must be given.
+    assert(!bracketed && !choice && !waiting);
+    // An input is what the command reads, or the word it takes; a file it reads must be given.
     assert(std::count_if(words.begin(), words.end(), [](const UsageWord& word) {
-               return !word.Option && !word.Optional;
+               return !word.Option;
            }) == (command.Input.empty() ? 0 : 1));
+    assert(std::none_of(words.begin(), words.end(), [&](const UsageWord& word) {
+        return !word.Option && word.Optional && !command.Reads.empty();
+    }));
     return words;
 }
 

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes what the web page shows of both screens, as JSON for the page's build: the layout
+// Writes what the web page shows of both screens, for the page's build: as JSON, the layout
 // tables with every position, size, caption, colour, font and tab stop, the texts of the
-// boxes and messages, the speed bar, the chart's look, the help, the icon, and the
-// translations of the Qt Linguist files given. The page is built from this, so that it
-// shows what the desktop shows without a caption typed twice.
+// boxes and messages and what assistive technology is told, the speed bar, the chart's look,
+// the hint's marks, the help in every language, the icon, and the translations of the Qt
+// Linguist files given; and the ring icon in the sizes a web app's manifest names. The page is
+// built from this, so that it shows what the desktop shows without a caption typed twice.
 //
-//     kelvoran-web-data OUT.json [TRANSLATIONS.ts ...]
+//     kelvoran-web-data FOLDER [TRANSLATIONS.ts ...]
+//
+// writes FOLDER/screens.json and FOLDER/icon-SIDE.png for each side of ManifestIconSides.
 
 #include "core/savegame/WholeFile.h"
+#include "pictures/IconImages.h"
 #include "pictures/Tiles.h"
 #include "screens/chart/ChartWindow.h"
 #include "screens/game/GameScreen.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameScreenTexts.h"
+#include "screens/game/HintMarks.h"
 #include "screens/help/HelpWindow.h"
 #include "screens/settings/SettingsScreen.h"
 #include "screens/settings/SettingsScreenLayout.h"
@@ -20,20 +25,27 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <cerrno>
+#include <array>
 #include <cstdio>
 #include <span>
-#include <system_error>
+#include <vector>
 
 namespace kelvoran {
 namespace {
+
+// The sides of the icons the manifest names: what a phone's home screen and an installed
+// app's window and splash screen take.
+constexpr std::array<int, 3> ManifestIconSides{48, 192, 512};
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -119,6 +131,8 @@ QJsonArray CounterBindingsJson() {
             {QStringLiteral("caption"), static_cast<int>(binding.Caption)},
             {QStringLiteral("group"),
              binding.Group ? QJsonValue(FeatureName(*binding.Group)) : QJsonValue::Null},
+            {QStringLiteral("spoken"),
+             binding.Spoken ? QJsonValue(Utf8(binding.Spoken)) : QJsonValue::Null},
         });
     }
     return bindings;
@@ -128,6 +142,10 @@ QJsonArray SettingsFields() {
     QJsonArray fields;
     for (const SettingsField& field : SettingsFieldTable) {
         const SettingControls& controls = ControlsOf(field);
+        const auto name = [](std::optional<SettingsControl> control) {
+            return control ? QJsonValue(Utf8(SettingsScreenLayout[*control].Name))
+                           : QJsonValue::Null;
+        };
         fields.append(QJsonObject{
             {QStringLiteral("control"), Utf8(SettingsScreenLayout[controls.Input].Name)},
             {QStringLiteral("label"), Utf8(SettingsScreenLayout[controls.Label].Name)},
@@ -135,6 +153,9 @@ QJsonArray SettingsFields() {
              field.Kind == InputKind::TextBox ? QStringLiteral("TextBox") : QStringLiteral("List")},
             {QStringLiteral("lowest"), field.Lowest},
             {QStringLiteral("highest"), field.Highest},
+            // The labels beside it that tell its range and what 0 means.
+            {QStringLiteral("range"), name(controls.Range)},
+            {QStringLiteral("note"), name(controls.Note)},
         });
     }
     return fields;
@@ -193,9 +214,6 @@ QJsonObject FileTexts() {
         {QStringLiteral("rowName"), Utf8(RowName)},
         {QStringLiteral("counterNames"), counters},
         {QStringLiteral("largestFileRead"), static_cast<qint64>(LargestFileRead)},
-        // The system's words for a file larger than any saved game, as a load reports it.
-        {QStringLiteral("tooLargeReason"),
-         QString::fromStdString(std::generic_category().message(EFBIG))},
     };
 }
 
@@ -217,6 +235,39 @@ QJsonObject ChartJson() {
         {QStringLiteral("margin"), ChartLook::Margin},
         {QStringLiteral("fontPixels"), ChartLook::FontPixels},
         {QStringLiteral("smallestCountTop"), ChartLook::SmallestCountTop},
+        {QStringLiteral("textHeight"), ChartLook::TextHeight},
+        {QStringLiteral("legendSample"), ChartLook::LegendSample},
+        {QStringLiteral("legendGap"), ChartLook::LegendGap},
+        {QStringLiteral("countTitle"), Utf8(ChartLook::CountTitle)},
+        {QStringLiteral("generationTitle"), Utf8(ChartLook::GenerationTitle)},
+        {QStringLiteral("blueEntry"), Utf8(ChartLook::BlueEntry)},
+        {QStringLiteral("redEntry"), Utf8(ChartLook::RedEntry)},
+        {QStringLiteral("limitEntry"), Utf8(ChartLook::LimitEntry)},
+        {QStringLiteral("reinforcementEntry"), Utf8(ChartLook::ReinforcementEntry)},
+    };
+}
+
+QJsonObject HintJson() {
+    const QColor& colour = HintMarkStyle.Colour;
+    return {
+        {QStringLiteral("colour"), QJsonArray{colour.red(), colour.green(), colour.blue()}},
+        {QStringLiteral("inset"), HintMarkStyle.Inset},
+        {QStringLiteral("shownFor"), HintMarkStyle.ShownFor},
+    };
+}
+
+QJsonObject AccessibilityJson() {
+    QJsonArray codes;
+    for (const char* name : CellCodeNames) {
+        codes.append(Utf8(name));
+    }
+    return {
+        {QStringLiteral("speedName"), Utf8(SpeedName)},
+        {QStringLiteral("speedDescription"), Utf8(SpeedDescription)},
+        {QStringLiteral("boardDescription"), Utf8(BoardDescription)},
+        {QStringLiteral("boardCounts"), Utf8(BoardCounts)},
+        {QStringLiteral("cursorPlace"), Utf8(CursorPlace)},
+        {QStringLiteral("cellCodeNames"), codes},
     };
 }
 
@@ -228,12 +279,47 @@ QString IconDataUrl() {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-// The finished translations of a Qt Linguist file, by source text, and the language it is
-// for ("en" of "en_GB" as well as the whole name).
+// The finished translations of a Qt Linguist file: by source text, as the page looks them
+// up, and by context and source text, as Qt does; and the language it is for ("en" of
+// "en_GB" as well as the whole name).
 struct Translation {
     QString Language;
     QJsonObject Texts;
+    QHash<QString, QString> InContext;
 };
+
+QString ContextKey(const QString& context, const QString& source) {
+    return context + QChar(4) + source;
+}
+
+// A translation file's texts as Qt's translator would give them, so that the help the
+// desktop writes in a language can be written here from the same file, piece by piece.
+class FileTranslator final : public QTranslator {
+public:
+    explicit FileTranslator(const Translation& translation) : translation_(translation) {}
+
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return translation_.InContext.value(
+            ContextKey(QString::fromUtf8(context), QString::fromUtf8(source)));
+    }
+    bool isEmpty() const override { return translation_.InContext.isEmpty(); }
+
+private:
+    const Translation& translation_;
+};
+
+// The help as the desktop shows it, in Japanese and in each language of the translations,
+// by the language's name among them.
+QJsonObject HelpJson(const std::vector<Translation>& translations) {
+    QJsonObject html{{QStringLiteral("ja"), HelpWindow::Html()}};
+    for (const Translation& translation : translations) {
+        FileTranslator translator(translation);
+        QCoreApplication::installTranslator(&translator);
+        html.insert(translation.Language, HelpWindow::Html());
+        QCoreApplication::removeTranslator(&translator);
+    }
+    return {{QStringLiteral("title"), Utf8(HelpWindow::Title)}, {QStringLiteral("html"), html}};
+}
 
 std::optional<Translation> ReadTranslation(const QString& path) {
     QFile file(path);
@@ -244,12 +330,17 @@ std::optional<Translation> ReadTranslation(const QString& path) {
     Translation translation;
     QXmlStreamReader xml(&file);
     QString source;
+    QString context;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
             continue;
         }
-        if (xml.name() == QStringLiteral("TS")) {
+        if (xml.name() == QStringLiteral("context")) {
+            context.clear();
+        } else if (xml.name() == QStringLiteral("name") && context.isEmpty()) {
+            context = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("TS")) {
             translation.Language = xml.attributes().value(QStringLiteral("language")).toString();
         } else if (xml.name() == QStringLiteral("source")) {
             source = xml.readElementText();
@@ -260,6 +351,7 @@ std::optional<Translation> ReadTranslation(const QString& path) {
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (done && !text.isEmpty() && !source.isEmpty()) {
                 translation.Texts.insert(source, text);
+                translation.InContext.insert(ContextKey(context, source), text);
             }
         }
     }
@@ -280,17 +372,19 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: kelvoran-web-data OUT.json [TRANSLATIONS.ts ...]\n");
+        std::fprintf(stderr, "usage: kelvoran-web-data FOLDER [TRANSLATIONS.ts ...]\n");
         return 2;
     }
 
+    std::vector<Translation> read;
     QJsonObject translations;
     for (const QString& path : arguments.mid(2)) {
-        const std::optional<Translation> translation = ReadTranslation(path);
+        std::optional<Translation> translation = ReadTranslation(path);
         if (!translation) {
             return 1;
         }
         translations.insert(translation->Language, translation->Texts);
+        read.push_back(std::move(*translation));
     }
 
     QJsonArray levels;
@@ -308,6 +402,8 @@ int main(int argc, char* argv[]) {
          ScreenData("Form1", GameScreen::ClientSize, GameScreenGround, GameScreenLayout)},
         {QStringLiteral("settings"), ScreenData("Form2", SettingsScreen::ClientSize,
                                                 SettingsScreenGround, SettingsScreenLayout)},
+        // The game screen's title while the computer plays blue.
+        {QStringLiteral("autoTitle"), Utf8(AutoTitle)},
         {QStringLiteral("counterBindings"), CounterBindingsJson()},
         {QStringLiteral("counterTexts"),
          QJsonObject{{QStringLiteral("periodPrefix"), Utf8(PeriodPrefix)},
@@ -327,17 +423,34 @@ int main(int argc, char* argv[]) {
                                                  {QStringLiteral("Lost"), EndBoxJson(LostBox)}}},
         {QStringLiteral("files"), FileTexts()},
         {QStringLiteral("chart"), ChartJson()},
-        {QStringLiteral("help"), QJsonObject{{QStringLiteral("title"), Utf8(HelpWindow::Title)},
-                                             {QStringLiteral("text"), HelpWindow::Text()}}},
+        {QStringLiteral("hint"), HintJson()},
+        {QStringLiteral("accessibility"), AccessibilityJson()},
+        {QStringLiteral("help"), HelpJson(read)},
         {QStringLiteral("icon"), IconDataUrl()},
         {QStringLiteral("translations"), translations},
     };
 
-    QSaveFile out(arguments.at(1));
+    const QString folder = arguments.at(1);
+    const auto cannotWrite = [](const QString& path) {
+        std::fprintf(stderr, "kelvoran-web-data: cannot write %s\n", qPrintable(path));
+        return 1;
+    };
+    if (!QDir().mkpath(folder)) {
+        return cannotWrite(folder);
+    }
+    const QString json = folder + QStringLiteral("/screens.json");
+    QSaveFile out(json);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(QJsonDocument(data).toJson(QJsonDocument::Compact)) < 0 || !out.commit()) {
-        std::fprintf(stderr, "kelvoran-web-data: cannot write %s\n", qPrintable(arguments.at(1)));
-        return 1;
+        return cannotWrite(json);
+    }
+    for (const int side : ManifestIconSides) {
+        const QString path = QStringLiteral("%1/icon-%2.png").arg(folder).arg(side);
+        QSaveFile icon(path);
+        if (!icon.open(QIODevice::WriteOnly) || !ToQImage(IconImage(side)).save(&icon, "PNG") ||
+            !icon.commit()) {
+            return cannotWrite(path);
+        }
     }
     return 0;
 }

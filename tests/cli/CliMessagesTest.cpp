@@ -114,7 +114,10 @@ TEST_F(CliMessagesTest, WhatACommandLineLacksIsNamedAsItsUsageNamesIt) {
         {{"step"}, Usage("step", "IN.dat, the saved game to read, is missing")},
         {{"import", "-o", "@a.dat"}, Usage("import", "IN.rle, the pattern to read, is missing")},
         {{"render", "@in.dat"}, Usage("render", "-o OUT.png, the file to write, is missing")},
-        {{"play"}, Usage("play", "--matches N, the number of matches, is missing")},
+        // Of a choice, every option it offers.
+        {{"play"},
+         Usage("play", "--matches N, the number of matches, or --challenge CODE, the "
+                       "challenge to play, is missing")},
         // An empty name is no file at all.
         {{"new", "-o", ""}, Usage("new", "-o needs a file name, not ''")},
         {{"step", "@in.dat", "-o", ""}, Usage("step", "-o needs a file name, not ''")},

@@ -167,14 +167,15 @@ TEST(HelpTest, EachCommandsHelpSaysOnlyWhatConcernsIt) {
                 << command.Name << " " << option.Name << ":\n"
                 << help;
         }
-        const bool reads = !command.Input.empty();
+        // A command whose input is a word, and no file, reads nothing.
+        const bool reads = !command.Reads.empty();
         const bool writes = UsageOf(command, OptionNamed("-o")).has_value();
         EXPECT_EQ(help.find("standard input") != std::string::npos, reads) << command.Name;
         EXPECT_EQ(help.find("Only regular files are read") != std::string::npos, reads)
             << command.Name;
         EXPECT_EQ(help.find("never left half-written") != std::string::npos, writes)
             << command.Name;
-        for (const char* input : {"IN.dat", "IN.rle"}) {
+        for (const char* input : {"IN.dat", "IN.rle", "IN.kvr"}) {
             EXPECT_EQ(Names(help, input), command.Usage.starts_with(input)) << command.Name;
         }
     }
@@ -196,27 +197,38 @@ TEST(ManualPageTest, TheTablesGoWhereTheirMarksStandAndTheRestStays) {
         ".TH X\n.SH SYNOPSIS\n.\\\" -- synopsis --\n.B kelvoran-cli \\-\\-version\n"
         ".SH COMMANDS\n.\\\" -- commands --\n.SH OPTIONS\n.\\\" -- options --\n.TP\n.B \\-h\n");
     ASSERT_TRUE(page);
-    // The letters of the settings and the names of the players as roff sets them apart.
+    // The letters of the settings in italics and the names of the players in bold, the
+    // commas and bars between them upright; each option and its value on a line of their
+    // own, an unbreakable space between them.
     std::string letters;
     for (const SettingsField& field : SettingsFieldTable) {
-        letters += (letters.empty() ? "" : " , ") + std::string(field.CliLetters);
+        letters += (letters.empty() ? "\\fI" : "\\fR,\\fI") + std::string(field.CliLetters);
     }
     std::string players;
     for (const PlayerType& player : PlayerTypes()) {
-        players += (players.empty() ? "" : " | ") + std::string(player.Name);
+        players += (players.empty() ? "\\fB" : "\\fR|\\fB") + std::string(player.Name);
     }
-    EXPECT_TRUE(page->starts_with(".TH X\n.SH SYNOPSIS\n.B kelvoran-cli new\n.B \\-o\n.I OUT.dat\n"
-                                  ".RB [ \\-\\-settings\n.IR " +
-                                  letters + " ]\n.RB [ \\-\\-seed\n.IR N ]\n.br\n"))
+    EXPECT_TRUE(page->starts_with(".TH X\n.SH SYNOPSIS\n.B kelvoran-cli new\n"
+                                  "\\fB\\-o\\fR\\ \\fIOUT.dat\\fR\n"
+                                  "[\\fB\\-\\-settings\\fR\\ " +
+                                  letters +
+                                  "\\fR]\n[\\fB\\-\\-seed\\fR\\ \\fIN\\fR]\n"
+                                  "[\\fB\\-\\-challenge\\fR\\ \\fICODE\\fR]\n.br\n"))
         << *page;
     EXPECT_NE(page->find(".br\n.B kelvoran-cli \\-\\-version\n.SH COMMANDS\n.TP\n.B new\n"),
               std::string::npos);
-    EXPECT_NE(page->find(".RB [ \\-\\-player\n.BR " + players + " ]\n"), std::string::npos);
-    EXPECT_NE(page->find(".RB [ \\-\\-late ]\n"), std::string::npos);
+    EXPECT_NE(page->find("\n[\\fB\\-\\-player\\fR\\ " + players + "\\fR]\n"), std::string::npos);
+    EXPECT_NE(page->find("\n[\\fB\\-\\-late\\fR]\n"), std::string::npos);
     EXPECT_NE(page->find(".SH OPTIONS\n.TP\n.BI \\-o \" FILE\"\nThe file to write"),
               std::string::npos);
-    EXPECT_NE(page->find(".BI \\-\\-seed \" N\"\nFor\n.BR new ,\n.B step\nand\n.BR play :\n"),
+    EXPECT_NE(page->find(".BI \\-\\-seed \" N\"\nFor\n.BR new ,\n.BR step ,\n.B play\nand\n"
+                         ".BR challenge :\n"),
               std::string::npos);
+    // A choice of options, and a command's word that it may go without.
+    EXPECT_NE(page->find(".B kelvoran-cli play\n(\\fB\\-\\-matches\\fR\\ \\fIN\\fR | "
+                         "\\fB\\-\\-challenge\\fR\\ \\fICODE\\fR)\n"),
+              std::string::npos);
+    EXPECT_NE(page->find(".B kelvoran-cli challenge\n[\\fICODE\\fR]\n"), std::string::npos);
     EXPECT_NE(page->find(".B \\-\\-late\nFor\n.B export\nand\n.BR rule :\n"), std::string::npos);
     EXPECT_NE(page->find(".BI \\-\\-at \" X,Y\"\nFor\n.BR import :\n"), std::string::npos);
     EXPECT_NE(page->find("\n.B none\nplaces nothing (when not given),\n.B random\n"),

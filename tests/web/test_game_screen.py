@@ -4,9 +4,6 @@
 as kelvoran-cli draws it, the layout as its table gives it, placing and stepping, the end of
 a match, and the commands that go between the screens."""
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 import browser
 from browser import PageTest, saved_game
 
@@ -22,7 +19,7 @@ ONE_RED_CELL = {(10, 10): 1, (11, 10): 1, (10, 11): 1, (11, 11): 1, (40, 40): 2}
 class GameScreenTest(PageTest):
     def test_the_page_opens_on_a_first_generation(self):
         self.open_page()
-        self.assertEqual(self.driver.title, "ケルヴォラン")
+        self.assertEqual(self.browser.title(), "ケルヴォラン")
         counters = self.counters()
         # The first match is played on settings that are all zeros: no hand cells, and red
         # sprinkled at the lowest level.
@@ -101,21 +98,19 @@ class GameScreenTest(PageTest):
         self.open_page()
         self.load_file(game)
         self.wait_for(lambda: self.text("lblShokibrue") == "5")
-        board = self.driver.find_element("css selector", "canvas.board")
-        # Three cells in a row, pressed at their pixels: x = 9.5 rounds to column 1.
+        press = lambda x, y: self.browser.click("canvas.board", x, y)  # noqa: E731
+        # Three cells in a row, pressed at their pixels.
         for column in (5, 6, 7):
-            ActionChains(self.driver).move_to_element_with_offset(
-                board, column * 10 + 5 - 250, 105 - 250
-            ).click().perform()
+            press(column * 10 + 5, 105)
         self.wait_for(lambda: self.text("lblShokibrue") == "2")
         pixels = self.board_pixels()
         self.assertEqual(self.pixel(pixels, 50, 100), BLACK)
         self.assertEqual(self.pixel(pixels, 51, 100), GREEN)
         # Pressed again, a pending cell is taken back.
-        ActionChains(self.driver).move_to_element_with_offset(board, 75 - 250, 105 - 250).click().perform()
+        press(75, 105)
         self.wait_for(lambda: self.text("lblShokibrue") == "3")
         self.assertEqual(self.pixel(self.board_pixels(), 71, 100), BLACK)
-        ActionChains(self.driver).move_to_element_with_offset(board, 75 - 250, 105 - 250).click().perform()
+        press(75, 105)
         self.wait_for(lambda: self.text("lblShokibrue") == "2")
         self.click("cmdOkuri")
         self.wait_for(lambda: self.text("lblJikan") == "1")
@@ -158,16 +153,17 @@ class GameScreenTest(PageTest):
 
     def test_the_speed_bar_sets_the_interval(self):
         self.open_page()
-        bar = self.element("hsbHayasa")
-        self.assertEqual(bar.get_attribute("aria-valuenow"), "200")
-        bar.send_keys(Keys.HOME)
-        self.assertEqual(bar.get_attribute("aria-valuenow"), "50")
-        bar.send_keys(Keys.ARROW_RIGHT)
-        self.assertEqual(bar.get_attribute("aria-valuenow"), "60")
-        bar.send_keys(Keys.PAGE_DOWN)
-        self.assertEqual(bar.get_attribute("aria-valuenow"), "110")
-        self.driver.find_element("css selector", "#hsbHayasa .arrow.left").click()
-        self.assertEqual(bar.get_attribute("aria-valuenow"), "100")
+        value = lambda: self.attribute("hsbHayasa", "aria-valuenow")  # noqa: E731
+        self.assertEqual(value(), "200")
+        self.focus("hsbHayasa")
+        self.keys("Home")
+        self.assertEqual(value(), "50")
+        self.keys("ArrowRight")
+        self.assertEqual(value(), "60")
+        self.keys("PageDown")
+        self.assertEqual(value(), "110")
+        self.browser.click("#hsbHayasa .arrow.left")
+        self.assertEqual(value(), "100")
         self.assertEqual(self.script("return kelvoran.gameScreen.interval"), 100)
 
     def test_retry_back_to_menu_and_start_game(self):
@@ -176,13 +172,13 @@ class GameScreenTest(PageTest):
         self.click("cmdOkuri")
         self.wait_for(lambda: self.text("lblJikan") == "2")
         # Alt and the access key press the button.
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys("r").key_up(Keys.ALT).perform()
+        self.keys("Alt+r")
         self.wait_for(lambda: self.text("lblJikan") == "0")
         self.click("cmdBack")
         self.wait_for(lambda: self.shown("Form2"))
         self.assertFalse(self.shown("Form1"))
         # The settings screen opens on the defaults the first time.
-        values = [self.element(name).get_attribute("value") for name in
+        values = [self.value(name) for name in
                   ("txtSeigen", "txtShokibrue", "txtJikanbrue", "txtRyoubrue", "txtJikanred")]
         self.assertEqual(values, ["1000", "30", "100", "5", "200"])
         self.assertEqual(self.script("return document.getElementById('cboShokired').selectedIndex"), 5)
@@ -197,7 +193,7 @@ class GameScreenTest(PageTest):
         self.assertEqual(self.text("lblJikanred2"), "/ 200")
         self.assertEqual(self.text("lblRyoured"), "(LV 1)")
         self.assertTrue(self.shown("lblJikanred3"))
-        self.assertEqual(self.element("hsbHayasa").get_attribute("aria-valuenow"), "200")
+        self.assertEqual(self.attribute("hsbHayasa", "aria-valuenow"), "200")
 
     def test_quit_ends_the_game(self):
         self.open_page()
@@ -205,17 +201,65 @@ class GameScreenTest(PageTest):
         self.wait_for(lambda: self.shown("ended"))
         self.assertFalse(self.shown("Form1"))
 
-    def test_the_chart_and_the_help_open_beside_the_game(self):
+    def window_box(self, element_id):
+        return self.script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [r.left, r.top, r.right, r.bottom, document.documentElement.clientWidth,"
+            " document.documentElement.clientHeight];",
+            element_id,
+        )
+
+    def test_the_chart_and_the_help_open_beside_the_game_inside_the_viewport(self):
         self.open_page()
-        body = self.driver.find_element("css selector", "body")
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("g").key_up(Keys.CONTROL).perform()
+        self.keys("Control+g")
         self.wait_for(lambda: self.shown("frmGraph"))
         self.assertEqual(self.script("return document.querySelector('#frmGraph .title').textContent"), "推移グラフ")
-        body.send_keys(Keys.F1)
+        self.keys("F1")
         self.wait_for(lambda: self.shown("frmHelp"))
         self.assertIn("Ctrl+G", self.text("lblHelp"))
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("g").key_up(Keys.CONTROL).perform()
+        game = self.window_box("Form1")
+        for companion in ("frmGraph", "frmHelp"):
+            left, top, right, bottom, width, height = self.window_box(companion)
+            self.assertGreaterEqual(left, 0, companion)
+            self.assertGreaterEqual(top, 0, companion)
+            self.assertLessEqual(right, width, companion)
+            self.assertLessEqual(bottom, height, companion)
+        # Where there is room right of the game, the chart stands there.
+        if game[2] + 12 + self.data["chart"]["width"] + 2 + 8 <= game[4]:
+            self.assertGreater(self.window_box("frmGraph")[0], game[2])
+        self.keys("Control+g")
         self.wait_for(lambda: not self.shown("frmGraph"))
+
+    def test_the_chart_has_its_legend_in_the_band_above_the_plot(self):
+        game = self.work / "chart.dat"
+        self.cli("new", "--seed", "7", "--settings", "1000,30,100,5,6,20,3", "-o", game)
+        self.open_page()
+        self.load_file(game)
+        self.wait_for(lambda: self.text("lblShokibrue") == "30")
+        for _ in range(30):
+            self.click("cmdOkuri")
+        self.wait_for(lambda: self.text("lblJikan") == "30")
+        self.keys("Control+g")
+        self.wait_for(lambda: self.shown("frmGraph"))
+        look = self.data["chart"]
+        pixels = self.canvas_pixels("#frmGraph canvas")
+        width = look["width"]
+        # The legend's frame is a rectangle of the axis colour in the band at the top, right of
+        # the count axis's title; the plot starts below it, so no curve crosses it.
+        axis = tuple(look["axis"])
+        top_row = [self.pixel(pixels, x, 1, width) for x in range(width)]
+        framed = [x for x, colour in enumerate(top_row) if colour == axis]
+        self.assertGreater(len(framed), 100, "no legend frame along the top")
+        right = max(framed)
+        self.assertEqual(right, width - look["margin"] // 2 - 1)
+        bottom = next(y for y in range(2, 80) if self.pixel(pixels, right, y, width) != axis)
+        left = min(framed)
+        blue = tuple(look["blue"])
+        self.assertTrue(any(self.pixel(pixels, x, y, width) == blue
+                            for x in range(left, right) for y in range(2, bottom)),
+                        "the blue entry's line is not in the legend")
+        # Nothing of the curves inside the legend's box but its own entries: above the plot.
+        self.assertGreater(bottom, 10)
 
 
 class HighDpiTest(PageTest):
@@ -231,20 +275,8 @@ class HighDpiTest(PageTest):
         colours = {(0, 0, 0), (0, 0, 160), (0, 0, 254), (84, 84, 255), (84, 255, 255),
                    (168, 255, 255), (160, 0, 0), (254, 0, 0), (255, 84, 84), (255, 164, 0),
                    (255, 255, 111), (0, 255, 0)}
-        shot = self.driver.find_element("css selector", "canvas.board").screenshot_as_png
-        found = self.driver.execute_async_script(
-            "const [encoded, done] = arguments;"
-            "const bytes = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));"
-            "createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((b) => {"
-            "  const c = document.createElement('canvas'); c.width = b.width; c.height = b.height;"
-            "  const x = c.getContext('2d'); x.drawImage(b, 0, 0);"
-            "  const d = x.getImageData(0, 0, b.width, b.height).data; const seen = new Set();"
-            "  for (let i = 0; i < d.length; i += 4) seen.add(d[i] + ',' + d[i+1] + ',' + d[i+2]);"
-            "  done([b.width, [...seen]]); });",
-            __import__("base64").b64encode(shot).decode("ascii"),
-        )
-        self.assertEqual(found[0], 1000)
-        seen = {tuple(map(int, colour.split(","))) for colour in found[1]}
+        width, _, seen = self.png_colours(self.browser.screenshot("canvas.board"))
+        self.assertEqual(width, 1000)
         self.assertLessEqual(seen, colours)
         self.assertIn((255, 255, 111), seen)
 

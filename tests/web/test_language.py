@@ -6,6 +6,7 @@ kelvoran-web-data turns into the page's data at build time."""
 
 import json
 import os
+import re
 import shutil
 import subprocess
 
@@ -40,7 +41,7 @@ ENGLISH_TS = """<?xml version="1.0" encoding="utf-8"?>
 
 class LanguageTest(PageTest):
     def choose(self, languages, translations):
-        return self.driver.execute_async_script(
+        return self.async_script(
             "const [languages, translations, done] = arguments;"
             "import('./texts.js').then((texts) =>"
             "  done(texts.chooseLanguage(translations, languages).language));",
@@ -70,7 +71,7 @@ class LanguageTest(PageTest):
         shutil.copytree(browser.SITE, site)
         ts = self.work / "kelvoran_en.ts"
         ts.write_text(ENGLISH_TS, encoding="utf-8")
-        subprocess.run([tool, str(site / "screens.json"), str(ts)], check=True)
+        subprocess.run([tool, str(site), str(ts)], check=True)
         data = json.loads((site / "screens.json").read_text(encoding="utf-8"))
         # An unfinished translation is left out, as Qt leaves it out.
         self.assertEqual(
@@ -85,32 +86,65 @@ class LanguageTest(PageTest):
                 ("ja", "ケルヴォラン", "リトライ(R)", "時間：", "コマ送り(K)"),
             ):
                 with self.subTest(language=language):
-                    driver = start_browser(self.downloads, language=language)
+                    other = start_browser(self.downloads, language=language)
                     try:
-                        driver.get(served.url("index.html?seed=1"))
-                        self.wait_for_ready(driver)
-                        self.assertEqual(driver.title, title)
-                        texts = driver.execute_script(
+                        other.open(served.url("index.html?seed=1"))
+                        self.wait_for(lambda: other.script("return document.body.dataset.ready === 'true'"))
+                        self.assertEqual(other.title(), title)
+                        texts = other.script(
                             "return ['cmdRetry', 'Label2', 'cmdOkuri'].map("
                             "(id) => document.getElementById(id).textContent)"
                         )
                         self.assertEqual(texts, [retry, time_label, step])
-                        key = driver.execute_script(
-                            "return document.getElementById('cmdRetry').dataset.accessKey"
-                        )
+                        key = other.script("return document.getElementById('cmdRetry').dataset.accessKey")
                         self.assertEqual(key, "R")
                     finally:
-                        driver.quit()
-                        shutil.rmtree(driver.kelvoran_profile, ignore_errors=True)
+                        other.close()
         finally:
             served.close()
 
-    def wait_for_ready(self, driver):
-        from selenium.webdriver.support.ui import WebDriverWait
 
-        WebDriverWait(driver, browser.TIMEOUT).until(
-            lambda d: d.execute_script("return document.body.dataset.ready === 'true'")
+JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff00-\uffef]")
+
+
+class HelpTest(PageTest):
+    """The help as the desktop writes it in the page's language: each piece translated, the
+    keys that language's buttons have, and a table of them."""
+
+    def help_rows(self):
+        self.open_page()
+        self.keys("F1")
+        self.wait_for(lambda: self.shown("frmHelp"))
+        return self.script(
+            "return [...document.querySelectorAll('#lblHelp table tr')].map("
+            "(row) => [...row.children].map((cell) => [cell.tagName, cell.textContent]))"
         )
+
+    def test_the_help_is_japanese_with_its_keys_in_a_table(self):
+        rows = self.help_rows()
+        self.assertEqual(rows[0], [["TH", "キー"], ["TH", "はたらき"]])
+        cells = [text for row in rows for _, text in row]
+        self.assertEqual(cells.count("キー"), 1)
+        keys = {row[0][1] for row in rows if len(row) == 2}
+        # The Japanese buttons' access keys, and the keys of the page's own commands.
+        self.assertLessEqual({"Alt+I", "Alt+K", "Alt+R", "Ctrl+G", "Ctrl+H", "Ctrl+D", "F1"}, keys)
+        self.assertIn("タッチ", self.text("lblHelp"))
+
+
+class EnglishHelpTest(PageTest):
+    language = "en-US"
+
+    def test_the_english_help_is_english_piece_by_piece_with_the_english_keys(self):
+        rows = HelpTest.help_rows(self)
+        text = self.text("lblHelp")
+        self.assertIsNone(JAPANESE.search(text), JAPANESE.findall(text)[:20])
+        keys = {row[0][1] for row in rows if len(row) == 2}
+        # English buttons have access keys of their own words: Start / pause is Alt+P.
+        self.assertIn("Alt+P", keys)
+        self.assertIn("Alt+T", keys)
+        self.assertNotIn("Alt+I", keys)
+        self.assertNotIn("Alt+K", keys)
+        self.assertEqual(self.browser.title(), "Kelvoran")
 
 
 if __name__ == "__main__":

@@ -15,8 +15,7 @@ class SavedGamesTest(PageTest):
         self.open_page()
         self.load_file(game)
         self.wait_for(lambda: self.text("lblShokibrue") == "20")
-        self.click("cmdSave")
-        self.assertEqual(self.wait_for_download("kelvoran.dat"), game.read_bytes())
+        self.assertEqual(self.download(lambda: self.click("cmdSave"), "kelvoran.dat"), game.read_bytes())
 
     def test_a_save_after_steps_is_what_kelvoran_cli_steps_to(self):
         game = self.work / "start.dat"
@@ -27,10 +26,10 @@ class SavedGamesTest(PageTest):
         for _ in range(25):
             self.click("cmdOkuri")
         self.wait_for(lambda: self.text("lblJikan") == "25")
-        self.click("cmdSave")
+        saved = self.download(lambda: self.click("cmdSave"), "kelvoran.dat")
         later = self.work / "later.dat"
         self.cli("step", game, "-n", "25", "-o", later)
-        self.assertEqual(self.wait_for_download("kelvoran.dat"), later.read_bytes())
+        self.assertEqual(saved, later.read_bytes())
 
     def test_a_cut_short_file_is_told_and_changes_nothing(self):
         whole = saved_game({(3, 4): 2, (20, 20): 1}, (1000, 30, 100, 5, 5, 200, 0), (7, 30, 7, 7))
@@ -61,6 +60,19 @@ class SavedGamesTest(PageTest):
             "「bad.dat」をロードできませんでした。\n初期持ちセル（53番目の項目）の数「99999999999」"
             "が、扱える範囲（-2147483648～2147483647）を超えています。",
         )
+
+    def test_a_file_too_large_is_told_in_the_pages_language(self):
+        large = self.work / "large.dat"
+        large.write_bytes(b"x" * (self.data["files"]["largestFileRead"] + 1))
+        self.open_page()
+        before = self.counters()
+        self.load_file(large)
+        _, text = self.wait_for_box()
+        self.assertEqual(
+            text, "「large.dat」をロードできませんでした。\nファイルを読み込めませんでした（ファイルが大きすぎます）。"
+        )
+        self.close_box()
+        self.assertEqual(self.counters(), before)
 
     def test_a_file_of_another_title_is_passed_over_in_silence(self):
         other = self.work / "other.dat"

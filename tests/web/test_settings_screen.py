@@ -3,8 +3,6 @@
 """The settings screen in a real browser: its layout from its table, and the change checks of
 the five boxes, key by key, by the game's own check."""
 
-from selenium.webdriver.common.keys import Keys
-
 import browser
 from browser import PageTest
 
@@ -15,17 +13,13 @@ class SettingsScreenTest(PageTest):
         self.click("cmdBack")
         self.wait_for(lambda: self.shown("Form2"))
 
-    def value(self, box):
-        return self.element(box).get_attribute("value")
-
     def type_into(self, box, keys):
         """Clicks into a box from elsewhere, which selects its whole text, and types keys one
         by one."""
-        element = self.element(box)
         self.script("document.activeElement.blur()")
-        element.click()
+        self.click(box)
         for key in keys:
-            element.send_keys(key)
+            self.browser.type("#" + box, key)
 
     def test_every_control_stands_where_its_table_puts_it(self):
         self.open_settings()
@@ -74,17 +68,29 @@ class SettingsScreenTest(PageTest):
 
     def test_deleting_the_text_restores_the_committed_value(self):
         self.open_settings()
-        box = self.element("txtJikanbrue")
-        box.click()
-        box.send_keys(Keys.BACKSPACE)
+        self.script("document.activeElement.blur()")
+        self.click("txtJikanbrue")
+        self.keys("Backspace")
         self.assertEqual(self.value("txtJikanbrue"), "100")
+
+    def test_the_first_click_into_a_box_selects_its_whole_text(self):
+        # The click's own release must not put the caret where it landed, in any engine.
+        self.open_settings()
+        for box, width in (("txtSeigen", 4), ("txtJikanbrue", 3), ("txtJikanred", 3)):
+            with self.subTest(box=box):
+                self.script("document.activeElement.blur()")
+                self.click(box, 5, 5)
+                selected = self.script(
+                    "const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd];"
+                )
+                self.assertEqual(selected, [box, 0, width])
 
     def test_a_restore_brings_back_the_committed_value_not_the_previous_text(self):
         self.open_settings()
         self.type_into("txtJikanbrue", "5000")
-        self.element("txtJikanbrue").send_keys("0")
+        self.browser.type("#txtJikanbrue", "0")
         self.assertEqual(self.value("txtJikanbrue"), "50000")
-        self.element("txtJikanbrue").send_keys("0")
+        self.browser.type("#txtJikanbrue", "0")
         self.assertEqual(self.value("txtJikanbrue"), "100")
 
     def test_focus_selects_the_whole_text(self):
@@ -94,9 +100,13 @@ class SettingsScreenTest(PageTest):
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"
         )
         self.assertEqual(selected, [0, 4])
-        self.element("txtSeigen").send_keys(Keys.TAB)
+
+    def test_the_tab_key_into_a_box_selects_its_whole_text(self):
+        self.requires("focus-events")
+        self.open_settings()
+        self.keys("Tab")
         self.assertEqual(self.script("return document.activeElement.id"), "txtShokibrue")
-        self.element("txtShokibrue").send_keys("7")
+        self.browser.type("#txtShokibrue", "7")
         self.assertEqual(self.value("txtShokibrue"), "7")
 
     def test_start_game_commits_what_the_boxes_hold(self):

@@ -2,6 +2,7 @@
 #include "core/match/BulkPlay.h"
 
 #include "core/match/Match.h"
+#include "core/match/Par.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,10 +29,6 @@ std::uint64_t MatchSeed(std::uint64_t runSeed, std::int64_t match) {
     return MixBits(runSeed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(match) + 1));
 }
 
-std::uint64_t PlayerSeed(std::uint64_t matchSeed) {
-    return MixBits(matchSeed ^ 0xB1E0B1E0B1E0B1E0ull);
-}
-
 BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, std::uint64_t seed,
                        PlayerKind playerKind) {
     ProgramState state;
@@ -48,20 +45,13 @@ BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, 
     // the same rules on its own.
     MatchState position = match.Snapshot();
     const std::unique_ptr<Player> player = MakePlayer(playerKind, PlayerSeed(seed));
-    const bool playing = playerKind != PlayerKind::None;
-    while (position.Counters.Generation < generations) {
-        if (playing) {
-            for (const Place& place : player->Decide(position)) {
-                PressPlace(position, place);
-            }
-        }
-        if (const std::optional<MatchOutcome> end = StepMatch(position, random).End) {
-            return {*end == MatchOutcome::Won ? BulkOutcome::RedDiedOut
-                                              : BulkOutcome::RedFilledTheBoard,
-                    position.Counters.Generation};
-        }
+    const std::optional<MatchOutcome> end = PlayOn(
+        position, random, playerKind == PlayerKind::None ? nullptr : player.get(), generations);
+    if (!end) {
+        return {BulkOutcome::StillRunning, position.Counters.Generation};
     }
-    return {BulkOutcome::StillRunning, position.Counters.Generation};
+    return {*end == MatchOutcome::Won ? BulkOutcome::RedDiedOut : BulkOutcome::RedFilledTheBoard,
+            position.Counters.Generation};
 }
 
 BulkPlayResult BulkPlay(const BulkPlayRequest& request) {

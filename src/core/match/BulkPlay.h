@@ -47,9 +47,6 @@ struct BulkPlayResult {
 // number of threads.
 std::uint64_t MatchSeed(std::uint64_t runSeed, std::int64_t match);
 
-// The seed of the player of a match: another sequence than red's.
-std::uint64_t PlayerSeed(std::uint64_t matchSeed);
-
 // One match, as BulkPlay plays it.
 BulkMatch PlayOneMatch(const MatchSettings& settings, std::int64_t generations, std::uint64_t seed,
                        PlayerKind player = PlayerKind::None);

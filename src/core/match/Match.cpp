@@ -3,6 +3,8 @@
 
 #include "core/settings/Numbers.h"
 
+#include <cassert>
+
 namespace kelvoran {
 
 namespace {
@@ -37,23 +39,73 @@ Match::Match(ProgramState& state, RandomSource& random, MatchView& view)
 void Match::NewMatch() {
     // A first generation without red ends its match at once; the box is shown and the next
     // match is set up here, in a loop, rather than from inside the step that ended it.
-    while (const std::optional<MatchOutcome> end = SetUpMatch()) {
+    std::optional<std::uint64_t> seed;
+    for (;;) {
+        if (challenge_) {
+            state_.Settings = challenge_->Settings;
+        }
+        seed = random_.BeginMatch(challenge_ ? std::optional(challenge_->Seed) : std::nullopt);
+        const std::optional<MatchOutcome> end = SetUpMatch();
+        if (!end) {
+            break;
+        }
         Announce(*end);
+        // The same challenge would end the same way again: a match of its settings with a new
+        // seed follows instead.
+        challenge_.reset();
     }
     ResetCounters();
+    record_ = MatchRecord{};
+    if (seed) {
+        record_.From = Challenge{state_.Settings, *seed};
+    }
     history_.Start(state_.Counters.Generation, state_.Counters.BlueCount, state_.Counters.RedCount);
     view_.Refresh();
 }
 
+void Match::PlayChallenge(const Challenge& challenge) {
+    challenge_ = challenge;
+    NewMatch();
+}
+
 std::optional<MatchOutcome> Match::SetUpMatch() {
-    state_.Board.Clear();
     view_.ClearBoardPicture();
-    state_.RedSeeded = false;
-    SpawnRed(state_, random_);
-    ResetCounters();
-    // The sprinkle itself is never shown: the match starts from the generation grown out
-    // of it, with the clocks set back to 0 afterwards.
-    return StepWithoutEndTest();
+    SetRunning(false);
+    const StepReport report = ::kelvoran::SetUpMatch(state_, random_);
+    view_.DrawGeneration(state_.Board, state_.Board.CurLayer());
+    const MatchCounters& counters = state_.Counters;
+    history_.Record(counters.Generation, counters.BlueCount, counters.RedCount, report.Reinforced);
+    view_.Refresh();
+    return report.End;
+}
+
+void Match::PlayOnFrom(const CheckedRecord& record, RecordPosition position) {
+    challenge_.reset();
+    view_.ClearBoardPicture();
+    SetRunning(false);
+    // The record's match told again on this match's own state and random source, so that
+    // the sprinkles to come are the record's too.
+    RecordTeller teller(record.Record(), state_, random_);
+    const MatchCounters& counters = state_.Counters;
+    history_.Start(counters.Generation, counters.BlueCount, counters.RedCount);
+    while (teller.Position() != position) {
+        const RecordedPress* press = teller.NextPress();
+        if (teller.Position().Presses < position.Presses &&
+            press->Generation == teller.Position().Generation) {
+            teller.MakeNextPress();
+        } else {
+            assert(teller.Position().Generation < position.Generation && !teller.Ended());
+            const StepReport report = teller.Step();
+            history_.Record(counters.Generation, counters.BlueCount, counters.RedCount,
+                            report.Reinforced);
+        }
+    }
+    // A match is taken up while it goes on: a playback that reached a won or lost end has
+    // nothing left to play on.
+    assert(!teller.Ended());
+    record_ = RecordUpTo(record.Record(), position);
+    view_.DrawGeneration(state_.Board, state_.Board.CurLayer());
+    view_.Refresh();
 }
 
 void Match::ResetCounters() {
@@ -74,6 +126,10 @@ void Match::TimerTick() {
 
 void Match::CheckMatchEnd() {
     if (const std::optional<MatchOutcome> end = EndOfMatch(state_)) {
+        // Whatever ended the match (a step, or a loaded game stepped on), its record says so.
+        record_.Outcome = end;
+        record_.Generation = state_.Counters.Generation;
+        lastEnded_ = record_;
         Announce(*end);
         NewMatch();
     }
@@ -85,6 +141,10 @@ std::optional<MatchOutcome> Match::StepWithoutEndTest() {
     view_.DrawGeneration(state_.Board, state_.Board.CurLayer());
     const MatchCounters& counters = state_.Counters;
     history_.Record(counters.Generation, counters.BlueCount, counters.RedCount, report.Reinforced);
+    record_.Generation = counters.Generation;
+    if (report.End) {
+        record_.Outcome = report.End;
+    }
     view_.Refresh();
     return report.End;
 }
@@ -118,6 +178,10 @@ std::optional<PressEffect> Match::PressOnBoard(float x, float y) {
 
 PressEffect Match::PressPlace(Place place) {
     const PressEffect effect = ::kelvoran::PressPlace(state_, place);
+    const bool changed = effect == PressEffect::Placed || effect == PressEffect::TakenBack;
+    if (changed && !record_.Outcome) {
+        record_.Presses.push_back({state_.Counters.Generation, place});
+    }
     switch (effect) {
     case PressEffect::Placed:
         view_.DrawCell(place.Column, place.Row, CellPending);
@@ -165,6 +229,9 @@ void Match::LoadSavedGame(const SavedGame& game) {
     counters.HandCells = game.Counters.HandCells;
     counters.CellGainClock = game.Counters.CellGainClock;
     counters.RedGainClock = game.Counters.RedGainClock;
+    challenge_.reset();
+    record_ = MatchRecord{};
+    record_.Generation = counters.Generation;
     history_.Start(counters.Generation, counters.BlueCount, counters.RedCount);
     view_.Refresh();
 }

@@ -37,7 +37,7 @@ bool SpawnRed(MatchState& match, RandomSource& random) {
         match.RedSeeded ? match.Settings.RedGainLevel : match.Settings.RedInitialLevel;
     const std::int32_t placements = SprinklePlacements(level);
 
-    random.Reseed();
+    random.BeginSprinkle();
     Board& board = match.Board;
     const std::int32_t layer = board.CurLayer();
     for (std::int32_t i = 0; i < placements; ++i) {
@@ -108,7 +108,17 @@ bool AdvanceGainClocks(MatchState& match, RandomSource& random) {
     return false;
 }
 
-// --- the step and the end test ---------------------------------------------------------
+// --- the set-up, the step and the end test ---------------------------------------------
+
+StepReport SetUpMatch(MatchState& match, RandomSource& random) {
+    match.Board.Clear();
+    match.RedSeeded = false;
+    SpawnRed(match, random);
+    ResetCounters(match);
+    // The sprinkle itself is never shown: the match starts from the generation grown out of
+    // it.
+    return StepMatch(match, random);
+}
 
 StepReport StepMatch(MatchState& match, RandomSource& random) {
     StepReport report;

@@ -46,6 +46,12 @@ struct StepReport {
 // next generation made current, the generation and the gain clocks counted on, the census,
 // and the end test.
 StepReport StepMatch(MatchState& match, RandomSource& random);
+// A new match on the board, as the game sets one up: the board cleared, red sprinkled at
+// the initial level, the counters set up from the settings, and one step, whose generation
+// grown from the sprinkle is the first the player sees; the caller sets the clocks back to 0
+// afterwards (ResetCounters). A first generation without red has ended the match already.
+// The random source should have been told that a match begins (RandomSource::BeginMatch).
+StepReport SetUpMatch(MatchState& match, RandomSource& random);
 // Steps until `steps` more have been made or the match has ended; gives how it ended.
 std::optional<MatchOutcome> RunMatch(MatchState& match, std::int64_t steps, RandomSource& random);
 // Won when no red is left, lost when red fills the board; nothing while it goes on.

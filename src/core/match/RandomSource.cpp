@@ -16,22 +16,46 @@ std::uint64_t MixBits(std::uint64_t value) {
     return value ^ (value >> 31);
 }
 
-void ClockSeededRandom::Reseed() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    ++reseeds_;
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks),
-                       static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) >> 32),
-                       static_cast<std::uint32_t>(reseeds_),
-                       static_cast<std::uint32_t>(reseeds_ >> 32)};
+double SeedSequence::NextUnit() {
+    atStart_ = false;
+    return UnitFromBits(engine_());
+}
+
+void SeedSequence::Follow(std::uint64_t seed) {
     engine_.seed(seed);
+    atStart_ = true;
 }
 
-double ClockSeededRandom::NextUnit() {
-    return UnitFromBits(engine_());
+ClockSeededRandom::ClockSeededRandom() : SeedSequence(0) {
+    Follow(FreshSeed());
 }
 
-double SeededRandom::NextUnit() {
-    return UnitFromBits(engine_());
+std::uint64_t ClockSeededRandom::FreshSeed() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    ++drawn_;
+    const std::uint64_t mixed =
+        MixBits(static_cast<std::uint64_t>(ticks) ^ MixBits(drawn_ * 0x9E3779B97F4A7C15ull));
+    return mixed >> (64 - FreshSeedBits);
+}
+
+std::optional<std::uint64_t> ClockSeededRandom::BeginMatch(std::optional<std::uint64_t> seed) {
+    const std::uint64_t followed = seed ? *seed : FreshSeed();
+    Follow(followed);
+    return followed;
+}
+
+std::optional<std::uint64_t> SeededRandom::BeginMatch(std::optional<std::uint64_t> seed) {
+    if (seed) {
+        Follow(*seed);
+        seed_ = *seed;
+        return seed;
+    }
+    // A match that starts the sequence follows its seed; one that goes on with it follows no
+    // seed of its own, and the run stays the one sequence it has always been.
+    if (AtStart()) {
+        return seed_;
+    }
+    return std::nullopt;
 }
 
 } // namespace kelvoran

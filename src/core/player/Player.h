@@ -61,6 +61,9 @@ std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);
 // A number that sums up what a player sees of a position: its current layer and counters.
 std::uint64_t PositionKey(const MatchState& position);
 
+// The seed of the player of a match, from the match's seed: another sequence than red's.
+std::uint64_t PlayerSeed(std::uint64_t matchSeed);
+
 // The seed of one decision: from the player's seed and what it sees.
 std::uint64_t DecisionSeed(std::uint64_t playerSeed, const MatchState& position);
 

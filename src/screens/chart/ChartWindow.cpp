@@ -28,7 +28,7 @@ const QColor ReinforcementMark = ToQColor(ChartLook::ReinforcementMark);
 
 constexpr int Margin = ChartLook::Margin;
 // The lines of text: the numbers on the axes, the axis titles and the legend.
-constexpr int TextHeight = 16;
+constexpr int TextHeight = ChartLook::TextHeight;
 
 } // namespace
 
@@ -146,8 +146,8 @@ struct LegendEntry {
     bool Tick; // a short upright mark, as the reinforcements are drawn; else a line across
 };
 
-constexpr int LegendSample = 18;
-constexpr int LegendGap = 6;
+constexpr int LegendSample = ChartLook::LegendSample;
+constexpr int LegendGap = ChartLook::LegendGap;
 
 // Where the legend's entries stand: in the band above the plot, to the right of the count
 // axis's title, in as many rows as the window's width asks for, so that no curve ever runs
@@ -222,17 +222,20 @@ void DrawLegend(QPainter& painter, const LegendPlaces& places,
 // What the legend shows: both colours, the time limit where it is in force, the
 // reinforcements.
 std::vector<LegendEntry> LegendOf(const Match& match) {
-    std::vector<LegendEntry> legend{{QPen(BlueLine, 2), ChartWindow::tr("青"), false},
-                                    {QPen(RedLine, 2), ChartWindow::tr("赤"), false}};
+    std::vector<LegendEntry> legend{
+        {QPen(BlueLine, 2), ChartWindow::tr(ChartLook::BlueEntry), false},
+        {QPen(RedLine, 2), ChartWindow::tr(ChartLook::RedEntry), false}};
     if (match.Features().TimeLimitOn) {
-        legend.push_back({QPen(LimitMark, 1, Qt::DashLine), ChartWindow::tr("制限時間"), false});
+        legend.push_back(
+            {QPen(LimitMark, 1, Qt::DashLine), ChartWindow::tr(ChartLook::LimitEntry), false});
     }
-    legend.push_back({QPen(ReinforcementMark), ChartWindow::tr("赤の増援"), true});
+    legend.push_back(
+        {QPen(ReinforcementMark), ChartWindow::tr(ChartLook::ReinforcementEntry), true});
     return legend;
 }
 
 QString CountTitle() {
-    return ChartWindow::tr("セルの数");
+    return ChartWindow::tr(ChartLook::CountTitle);
 }
 
 LegendPlaces LegendAbovePlot(const Match& match, int windowWidth) {
@@ -327,7 +330,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     const std::int64_t right = std::max(last, limited ? std::int64_t{timeLimit} + 1 : last);
     const ChartScale scale(plot, first, right, top);
 
-    DrawAxes(painter, scale, CountTitle(), tr("世代"));
+    DrawAxes(painter, scale, CountTitle(), tr(ChartLook::GenerationTitle));
     if (limited) {
         DrawTimeLimit(painter, scale, timeLimit);
     }

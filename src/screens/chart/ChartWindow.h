@@ -26,6 +26,21 @@ struct ChartLook {
     static constexpr int Margin = 36;     // around the plot, in pixels
     static constexpr int FontPixels = 13; // the numbers on the axes
     static constexpr int SmallestCountTop = 100;
+    // The axes' titles, and what each entry of the legend stands for.
+    static constexpr const char* CountTitle =
+        QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "セルの数");
+    static constexpr const char* GenerationTitle =
+        QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "世代");
+    static constexpr const char* BlueEntry = QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "青");
+    static constexpr const char* RedEntry = QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "赤");
+    static constexpr const char* LimitEntry =
+        QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "制限時間");
+    static constexpr const char* ReinforcementEntry =
+        QT_TRANSLATE_NOOP("kelvoran::ChartWindow", "赤の増援");
+    // The legend's lines of text, the length of an entry's sample line, the gap around it.
+    static constexpr int TextHeight = 16;
+    static constexpr int LegendSample = 18;
+    static constexpr int LegendGap = 6;
 };
 
 // The population chart: the blue and red counts of the current match against the

@@ -127,9 +127,8 @@ void GameScreen::SetUpSpeed() {
     speed.setPageStep(IntervalPage);
     speed.setValue(FirstInterval);
     connect(&speed, &QScrollBar::valueChanged, tmrSokudo_, qOverload<int>(&QTimer::setInterval));
-    speed.setAccessibleName(tr("速さ"));
-    speed.setAccessibleDescription(
-        tr("世代から世代までの時間（ミリ秒）。左ほど速く、右ほど遅くなります。"));
+    speed.setAccessibleName(tr(SpeedName));
+    speed.setAccessibleDescription(tr(SpeedDescription));
 }
 
 void GameScreen::ConnectCommands() {
@@ -163,8 +162,7 @@ void GameScreen::SetUpBoard() {
     });
     place_ = new FocusedItem(board);
     SetAccessibleRole(board, QAccessible::Canvas);
-    board.setAccessibleDescription(
-        tr("矢印キーでカーソルを動かし、スペースキーかEnterキーでその場所を押します。"));
+    board.setAccessibleDescription(tr(BoardDescription));
 }
 
 // Beside the game as it was: the population chart, the help, the computer's hint and the
@@ -173,14 +171,17 @@ void GameScreen::SetUpCompanions() {
     computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
-    // A hint asked for is told once it is shown, or found not to be had.
-    connect(computer_.get(), &ComputerPlay::DecisionArrived, this, [this] {
-        if (hintAsked_ && !computer_->HintWanted()) {
-            hintAsked_ = false;
-            announcer_->Announce(
-                tr(computer_->Marks().Places().empty() ? NoHintText : HintShownText));
-        }
+    // The title says when the computer plays blue, and nothing else of the screen changes;
+    // the reader is told, and told of a hint once it is shown.
+    connect(computer_.get(), &ComputerPlay::AutoChanged, this, [this](bool playing) {
+        setWindowTitle(tr(playing ? AutoTitle : GameTitle));
+        announcer_->Announce(tr(playing ? AutoOnText : AutoOffText));
     });
+    connect(computer_.get(), &ComputerPlay::HintShown, this,
+            [this](const std::vector<Place>& places) {
+                announcer_->Announce(places.empty() ? tr(NoHintText).arg(computer_->Marks().Note())
+                                                    : tr(HintShownText));
+            });
     for (const GameKey& key : GameScreenKeys) {
         if (key.Shortcut) {
             connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
@@ -198,12 +199,10 @@ void GameScreen::Give(GameKeyCommand command) {
         ShowHelp();
         return;
     case GameKeyCommand::Hint:
-        hintAsked_ = true;
         computer_->Hint();
         return;
     case GameKeyCommand::ToggleAuto:
         computer_->ToggleAuto();
-        announcer_->Announce(tr(computer_->AutoPlaying() ? AutoOnText : AutoOffText));
         return;
     case GameKeyCommand::ReadState:
         announcer_->Announce(StateText());
@@ -225,6 +224,7 @@ void GameScreen::ClearBoardPicture() {
     // The composition picture covers the whole of the board picture.
     PictureBox& board = BoardPicture();
     controls_.Get<picUra>().resize(board.size());
+    composition_.Forget();
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
             PutTile(board, column, row, TileBlank);
@@ -235,15 +235,15 @@ void GameScreen::ClearBoardPicture() {
 
 void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
     // Composed off-screen and shown with one copy: nobody ever sees half a generation. The
-    // whole board is composed, every place with its tile; beyond the board the composition
-    // picture keeps its black ground. The board picture already holds the same pixels
-    // wherever no tile changed, so the copy need only cover the changed tiles.
+    // composition picture holds the whole board, every place with its tile; beyond the board
+    // it keeps its black ground. It and the board picture already hold the same pixels
+    // wherever no tile changed, so each is brought up to date only where tiles changed.
     PixelImage& composed = controls_.Get<picUra>().Pixels();
-    ComposeBoard(composed, board.Bits(layer), *tiles_);
-    changed_.Drawn(board.Bits(layer));
-    for (const PixelRect& band : changed_.Bands()) {
-        CopyPixels(composed, {band.Left, band.Top}, BoardPicture().Pixels(), {band.Left, band.Top},
-                   band.Width, band.Height);
+    PixelImage& shown = BoardPicture().Pixels();
+    composition_.Compose(composed, board.Bits(layer), *tiles_);
+    for (const PixelRect& run : TileRuns(changed_.Drawn(board.Bits(layer)))) {
+        CopyPixels(composed, {run.Left, run.Top}, shown, {run.Left, run.Top}, run.Width,
+                   run.Height);
     }
 }
 
@@ -254,8 +254,13 @@ void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) 
 
 void GameScreen::Refresh() {
     ShowCounters();
-    // The window already shows every tile that has not changed since the last refresh.
-    BoardPicture().Refresh(ToQRect(changed_.Take()));
+    // The window already shows every tile that has not changed since the last refresh: only
+    // a few rectangles around the changed ones are painted and sent to the display.
+    QRegion changed;
+    for (const PixelRect& piece : changed_.TakePieces()) {
+        changed += ToQRect(piece);
+    }
+    BoardPicture().Refresh(changed);
     if (chart_ != nullptr) {
         chart_->Follow();
     }
@@ -301,16 +306,16 @@ void GameScreen::ShowCounters() {
 
 void GameScreen::DescribeBoard() {
     const MatchCounters& counters = match_.Counters();
-    QString name = tr("盤: 青 %1、赤 %2").arg(counters.BlueCount).arg(counters.RedCount);
+    QString name = tr(BoardCounts).arg(counters.BlueCount).arg(counters.RedCount);
     if (cursor_->Shown()) {
         const Place at = cursor_->At();
         const Board& board = match_.CurrentBoard();
         const CellCode code = board.Cell(board.CurLayer(), at.Column, at.Row);
         // Columns and rows are counted from 1 for the player.
-        name += tr("、カーソルは %1 列 %2 行（%3）")
+        name += tr(CursorPlace)
                     .arg(at.Column + 1)
                     .arg(at.Row + 1)
-                    .arg(tr(CellTexts.at(static_cast<std::size_t>(code))));
+                    .arg(tr(CellCodeNames.at(static_cast<std::size_t>(code))));
     }
     SetAccessibleName(BoardPicture(), name);
 }
@@ -322,7 +327,7 @@ QString GameScreen::PlaceDescription(Place place) const {
     return tr(PlaceText)
         .arg(place.Column + 1)
         .arg(place.Row + 1)
-        .arg(tr(CellTexts.at(static_cast<std::size_t>(code))));
+        .arg(tr(CellCodeNames.at(static_cast<std::size_t>(code))));
 }
 
 void GameScreen::TellPlace(const QString& pressed) {
@@ -339,10 +344,11 @@ void GameScreen::TellPlace(const QString& pressed) {
 }
 
 void GameScreen::PressBoard(QPointF position) {
-    // Any press takes the hint's marks away, a refused one too.
-    computer_->Marks().Clear();
-    const std::optional<PressEffect> effect =
-        match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    std::optional<PressEffect> effect;
+    computer_->PlayerPresses([&] {
+        effect =
+            match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    });
     if (!effect) {
         return;
     }

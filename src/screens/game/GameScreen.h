@@ -124,6 +124,9 @@ private:
 
     GameScreenControls controls_;
     std::unique_ptr<TileSources> tiles_;
+    // What the composition picture holds, and which tiles of the board picture the window
+    // does not show yet.
+    BoardComposition composition_;
     ChangedTiles changed_;
     // What the counter labels put around their numbers, and what assistive technology reads
     // each counter as, in the interface language.
@@ -135,7 +138,6 @@ private:
     BoardCursor* cursor_ = nullptr;
     Announcer* announcer_ = nullptr;
     FocusedItem* place_ = nullptr;
-    bool hintAsked_ = false;
 };
 
 } // namespace kelvoran

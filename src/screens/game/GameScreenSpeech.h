@@ -14,16 +14,10 @@
 
 namespace kelvoran {
 
-// The place under the cursor: %1 its column and %2 its row, counted from 1, %3 what is there.
+// The place under the cursor: %1 its column and %2 its row, counted from 1, %3 what is there
+// (one of CellCodeNames).
 inline constexpr const char* PlaceText =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "%1 列 %2 行、%3");
-// What a place holds, by its cell code.
-inline constexpr std::array<const char*, 4> CellTexts{
-    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "空き"),
-    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "青"),
-    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "赤"),
-    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "緑")};
-
 // What a press did, by its effect; %1 is the hand cells left where the text has it.
 struct PressText {
     PressEffect Effect;
@@ -46,8 +40,8 @@ inline constexpr const char* PausedText = QT_TRANSLATE_NOOP("kelvoran::GameScree
 // The computer player: a hint shown or not to be had, and blue played by the computer or not.
 inline constexpr const char* HintShownText =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ヒント：置く場所を盤に示しました");
-inline constexpr const char* NoHintText =
-    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ヒント：置ける場所がありません");
+// A hint without places says why as the board's note does: %1 is the note.
+inline constexpr const char* NoHintText = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ヒント：%1");
 inline constexpr const char* AutoOnText =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "自動：コンピューターが青を打ちます");
 inline constexpr const char* AutoOffText =

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page's JavaScript sees of the game: one class, WebGame.
+// What the page's JavaScript sees of the game: WebGame, and the computer player that the
+// page's worker runs, WebPlayer.
 #include "web/bindings/WebGame.h"
+#include "web/bindings/WebPlayer.h"
 
 #include <emscripten/bind.h>
 
 EMSCRIPTEN_BINDINGS(kelvoran) {
     using kelvoran::WebGame;
+    using kelvoran::WebPlayer;
     emscripten::class_<WebGame>("WebGame")
         .constructor<>()
-        .constructor<double>()
+        .constructor<const std::string&>()
+        .class_function("isSeed", &WebGame::IsSeed)
         .function("useTexts", &WebGame::UseTexts)
         .function("openSettingsScreen", &WebGame::OpenSettingsScreen)
         .function("checkChange", &WebGame::CheckChange)
@@ -23,6 +27,15 @@ EMSCRIPTEN_BINDINGS(kelvoran) {
         .function("pause", &WebGame::Pause)
         .function("running", &WebGame::Running)
         .function("pressOnBoard", &WebGame::PressOnBoard)
+        .function("cellAt", &WebGame::CellAt)
+        .function("hint", &WebGame::Hint)
+        .function("toggleAuto", &WebGame::ToggleAuto)
+        .function("autoPlaying", &WebGame::AutoPlaying)
+        .function("deciding", &WebGame::Deciding)
+        .function("takeDecisionRequest", &WebGame::TakeDecisionRequest)
+        .function("decisionArrived", &WebGame::DecisionArrived)
+        .function("hintMarks", &WebGame::HintMarks)
+        .function("clearHintMarks", &WebGame::ClearHintMarks)
         .function("counters", &WebGame::Counters)
         .function("canvasPixels", &WebGame::CanvasPixels)
         .function("takeRefreshed", &WebGame::TakeRefreshed)
@@ -31,4 +44,7 @@ EMSCRIPTEN_BINDINGS(kelvoran) {
         .function("save", &WebGame::Save)
         .function("load", &WebGame::Load)
         .function("dataFileName", &WebGame::DataFileName);
+    emscripten::class_<WebPlayer>("WebPlayer")
+        .constructor<>()
+        .function("decide", &WebPlayer::Decide);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bindings/WebGame.h"
 
+#include "web/bindings/WebPlayer.h"
+
 #include "core/match/MatchFile.h"
 #include "core/savegame/SavedGame.h"
 #include "core/settings/Numbers.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <variant>
 
 namespace kelvoran {
@@ -45,8 +48,26 @@ std::array<std::string, Count> WordList(const val& words, const char* name) {
 
 WebGame::WebGame() : random_(std::make_unique<ClockSeededRandom>()) {}
 
-WebGame::WebGame(double seed)
-    : random_(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed))) {}
+namespace {
+
+std::optional<std::uint64_t> SeedOf(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, seed);
+    if (text.empty() || error != std::errc{} || end != last) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
+} // namespace
+
+WebGame::WebGame(const std::string& seed)
+    : random_(std::make_unique<SeededRandom>(SeedOf(seed).value())) {}
+
+bool WebGame::IsSeed(const std::string& text) {
+    return SeedOf(text).has_value();
+}
 
 void WebGame::UseTexts(const val& captions, const val& items) {
     captionWords_ = {Word(captions, "periodPrefix"), Word(captions, "amountOpen"),
@@ -98,10 +119,12 @@ void WebGame::OpenGameScreen() {
     announcements_.clear();
     MatchView& view = *this;
     match_ = std::make_unique<Match>(state_, *random_, view);
+    computer_ = std::make_unique<WebComputer>(*match_);
     match_->NewMatch();
 }
 
 void WebGame::CloseGameScreen() {
+    computer_.reset();
     match_.reset();
     announcements_.clear();
 }
@@ -115,7 +138,10 @@ void WebGame::Step() {
 }
 
 void WebGame::TimerTick() {
-    match_->TimerTick();
+    // A step may wait one tick for the computer's decision, never more.
+    if (!computer_->HoldsStep()) {
+        match_->TimerTick();
+    }
 }
 
 void WebGame::StartPause() {
@@ -131,7 +157,71 @@ bool WebGame::Running() const {
 }
 
 void WebGame::PressOnBoard(double x, double y) {
+    // Any press takes the hint's marks away, a refused one too.
+    computer_->ClearMarks();
     match_->PressOnBoard(static_cast<float>(x), static_cast<float>(y));
+}
+
+std::int32_t WebGame::CellAt(std::int32_t column, std::int32_t row) const {
+    const Board& board = match_->CurrentBoard();
+    return static_cast<std::int32_t>(board.Cell(board.CurLayer(), column, row));
+}
+
+void WebGame::Hint() {
+    computer_->Hint();
+}
+
+void WebGame::ToggleAuto() {
+    computer_->ToggleAuto();
+}
+
+bool WebGame::AutoPlaying() const {
+    return computer_ != nullptr && computer_->AutoPlaying();
+}
+
+bool WebGame::Deciding() const {
+    return computer_ != nullptr && computer_->Deciding();
+}
+
+val WebGame::TakeDecisionRequest() {
+    const std::optional<MatchState> position =
+        computer_ != nullptr ? computer_->TakeRequest() : std::nullopt;
+    return position ? PositionBytes(*position) : val::null();
+}
+
+void WebGame::DecisionArrived(const val& presses) {
+    // The game screen may have closed while the worker thought.
+    if (computer_ == nullptr) {
+        return;
+    }
+    std::vector<Place> places;
+    const std::size_t count = presses["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) {
+        places.push_back({presses[i][0].as<std::int32_t>(), presses[i][1].as<std::int32_t>()});
+    }
+    computer_->Arrive(places);
+}
+
+val WebGame::HintMarks() const {
+    val object = val::object();
+    val places = val::array();
+    if (computer_ != nullptr) {
+        for (const Place& place : computer_->Marks()) {
+            val pair = val::array();
+            pair.call<void>("push", place.Column);
+            pair.call<void>("push", place.Row);
+            places.call<void>("push", pair);
+        }
+    }
+    object.set("version",
+               computer_ != nullptr ? static_cast<double>(computer_->MarksVersion()) : 0.0);
+    object.set("answered", computer_ != nullptr && computer_->MarksAnswered());
+    object.set("places", places);
+    return object;
+}
+
+void WebGame::ClearHintMarks() {
+    computer_->ClearMarks();
 }
 
 val WebGame::Counters() const {
@@ -150,12 +240,15 @@ val WebGame::Counters() const {
     inForce.set("RedGain", features.RedGainOn);
     object.set("inForce", inForce);
     val captions = val::array();
+    val spoken = val::array();
     for (std::size_t i = 0; i < CounterCaptionCount; ++i) {
         const std::optional<CounterText> caption =
             CaptionOf(static_cast<CounterCaption>(i), counters, features, captionWords_);
         captions.call<void>("push", caption ? val(caption->Shown) : val::null());
+        spoken.call<void>("push", caption ? val(caption->Spoken) : val::null());
     }
     object.set("captions", captions);
+    object.set("spoken", spoken);
     return object;
 }
 
@@ -245,6 +338,8 @@ val WebGame::Load(const std::string& fileName, const std::string& bytes) {
 }
 
 void WebGame::ClearBoardPicture() {
+    // A new match: the computer no longer plays.
+    computer_->MatchEnded();
     board_.Clear();
 }
 
@@ -258,6 +353,7 @@ void WebGame::DrawCell(std::int32_t column, std::int32_t row, CellCode code) {
 
 void WebGame::Refresh() {
     board_.Refresh();
+    computer_->BoardShown();
 }
 
 void WebGame::RunningChanged(bool) {
@@ -268,6 +364,7 @@ void WebGame::AnnounceEnd(MatchOutcome outcome) {
     // A page cannot wait for the player inside a step. The box is kept with the board and the
     // counters it belongs over, the match goes on to what comes after the box, and the page
     // shows the boxes one by one over what they were announced with before it shows the rest.
+    computer_->MatchEnded();
     board_.Refresh();
     announcements_.push_back({outcome, Counters(), board_.CanvasCopy()});
 }

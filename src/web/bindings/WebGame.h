@@ -7,6 +7,7 @@
 #include "core/match/RandomSource.h"
 #include "core/settings/SettingsTransfer.h"
 #include "web/bindings/WebBoard.h"
+#include "web/bindings/WebComputer.h"
 
 #include <emscripten/val.h>
 
@@ -24,9 +25,11 @@ namespace kelvoran {
 class WebGame final : private MatchView, private SettingsInputs {
 public:
     // A game whose sprinkles follow the clock, as in play; a seed makes every sprinkle of the
-    // run repeatable.
+    // run repeatable. A seed is a whole number from 0 to 2^64 - 1 written in decimal digits
+    // alone, as kelvoran-cli's --seed takes it; IsSeed says whether a text is one.
     WebGame();
-    explicit WebGame(double seed);
+    explicit WebGame(const std::string& seed);
+    static bool IsSeed(const std::string& text);
 
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
@@ -63,10 +66,24 @@ public:
     void Pause();
     bool Running() const;
     void PressOnBoard(double x, double y);
+    // The code of a place of the board in play, as the board's description tells it.
+    std::int32_t CellAt(std::int32_t column, std::int32_t row) const;
+
+    // The computer player: the hint (Ctrl+H), the computer playing blue (Ctrl+D), the
+    // position a decision is wanted for as bytes (null when none is), the answer of the
+    // page's worker ([[column, row], ...]), and the hint's marks {version, places, answered}.
+    void Hint();
+    void ToggleAuto();
+    bool AutoPlaying() const;
+    bool Deciding() const;
+    emscripten::val TakeDecisionRequest();
+    void DecisionArrived(const emscripten::val& presses);
+    emscripten::val HintMarks() const;
+    void ClearHintMarks();
 
     // The counters and the features' switches as they stand, and the captions of the counter
     // labels: for each CounterCaption by its number, the caption or null where the label keeps
-    // the one it has.
+    // the one it has, and the value assistive technology reads with the label's name.
     emscripten::val Counters() const;
     // Where the canvas's pixels are in the module's memory, and which of them have changed
     // since the last call: {x, y, width, height} or null.
@@ -110,6 +127,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     WebBoard board_;
     std::unique_ptr<Match> match_;
+    std::unique_ptr<WebComputer> computer_; // goes before the match it plays
 
     struct Announcement {
         MatchOutcome Outcome;

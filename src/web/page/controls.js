@@ -45,7 +45,15 @@ function place(element, control, sized) {
     }
 }
 
-function create(control) {
+function create(control, labelled) {
+    if (labelled.has(control.name)) {
+        // A caption that names a box or a list is its label: a click on it goes to the
+        // control, and a screen reader names the control by it.
+        const label = document.createElement("label");
+        label.textContent = tr(control.caption);
+        label.htmlFor = labelled.get(control.name);
+        return label;
+    }
     switch (control.kind) {
         case "Button": {
             const button = document.createElement("button");
@@ -106,8 +114,9 @@ export function makeTitleBar(title, icon, closable) {
     return { titleBar, close };
 }
 
-// Builds the window of a screen; gives the window and its controls by name.
-export function buildScreen(screen, icon) {
+// Builds the window of a screen; gives the window and its controls by name. `labelled` maps
+// the names of the captions that name a control to that control's name.
+export function buildScreen(screen, icon, labelled = new Map()) {
     const window = document.createElement("section");
     window.className = "window";
     window.id = screen.name;
@@ -123,7 +132,7 @@ export function buildScreen(screen, icon) {
 
     const controls = new Map();
     for (const control of screen.controls) {
-        const element = create(control);
+        const element = create(control, labelled);
         element.id = control.name;
         element.classList.add("control", control.kind);
         place(element, control, control.kind !== "CaptionLabel");

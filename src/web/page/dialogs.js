@@ -15,7 +15,9 @@ export function showMessage(text, title, icon) {
     const dialog = document.createElement("dialog");
     dialog.className = "message-box";
     const { titleBar } = makeTitleBar(title, icon, false);
+    titleBar.querySelector(".title").id = "messageTitle";
     const body = document.createElement("p");
+    body.id = "messageText";
     body.className = "message";
     body.textContent = text;
     body.style.font = screenFont(12, false);
@@ -24,7 +26,10 @@ export function showMessage(text, title, icon) {
     ok.className = "ok";
     ok.textContent = "OK";
     dialog.append(titleBar, body, ok);
-    dialog.setAttribute("aria-label", title);
+    // It tells the player something that needs an answer: a screen reader says it at once.
+    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("aria-labelledby", "messageTitle");
+    dialog.setAttribute("aria-describedby", "messageText");
     document.body.append(dialog);
     open += 1;
     return new Promise((resolve) => {

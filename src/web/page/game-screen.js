@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game screen (Form1) in the page: its window built from the desktop's layout table, the
-// board canvas, the counters, the speed bar and its timer, and the commands. Every rule is the
-// module's: the page passes the player's commands on and shows what comes back.
+// board canvas with the keyboard's cursor and the hint's marks over it, the counters, the
+// speed bar and its timer, the commands, and the computer player. Every rule is the module's:
+// the page passes the player's commands on and shows what comes back.
 
 import { BoardCanvas } from "./board.js";
+import { BoardCursor } from "./board-cursor.js";
 import { Chart, Help } from "./chart.js";
 import { buildScreen } from "./controls.js";
 import { boxOpen, showMessage } from "./dialogs.js";
-import { format, tr } from "./texts.js";
+import { Loupe } from "./loupe.js";
+import { format, pageText, tr } from "./texts.js";
 
 // Whatever a saved game is downloaded as; the browser may ask where.
 const SaveName = "kelvoran.dat";
@@ -24,24 +27,8 @@ export class GameScreen {
         this.controls = built.controls;
         built.close.addEventListener("click", () => app.closingSteps());
 
-        const picOmote = this.controls.get("picOmote");
-        this.board = new BoardCanvas(picOmote);
-        // Every button of the mouse places, with or without a modifier key.
-        this.board.canvas.addEventListener("pointerdown", (event) => {
-            event.preventDefault();
-            this.command(() => this.game.pressOnBoard(event.offsetX, event.offsetY));
-        });
-        this.board.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-
-        this.timer = null;
-        this.interval = this.data.speed.first;
-        const speed = this.data.speed;
-        this.speedBar = this.controls.get("hsbHayasa").scrollBar;
-        this.speedBar.setRange(speed.fastest, speed.slowest, speed.step, speed.page, speed.first);
-        this.speedBar.onChange = (value) => {
-            this.interval = value;
-            this.followTimer(true);
-        };
+        this.setUpBoard();
+        this.setUpSpeed();
 
         const on = (name, action) => this.controls.get(name).addEventListener("click", action);
         on("cmdRetry", () => this.command(() => this.game.retry()));
@@ -64,30 +51,146 @@ export class GameScreen {
         this.chart = new Chart(this.data.chart, this.data.icon, this.game);
         this.help = new Help(this.data.help, this.data.icon);
         this.busy = false;
+        this.closed = false;
+        this.marksShown = 0;
+        this.marksTimer = null;
+        this.commandBar = this.makeCommandBar();
+        this.loupe = new Loupe(app.layout.side, this.board, (place) => this.pressPlace(place));
+    }
+
+    // The board: the mouse presses where it is; a key moves the cursor or presses under it; a
+    // finger moves the cursor and opens the magnifier, where a second touch presses.
+    setUpBoard() {
+        const picOmote = this.controls.get("picOmote");
+        this.boardControl = picOmote;
+        this.board = new BoardCanvas(picOmote);
+        this.cursor = new BoardCursor(
+            (place) => this.pressPlace(place),
+            () => this.cursorMoved()
+        );
+        this.board.canvas.addEventListener("pointerdown", (event) => {
+            event.preventDefault();
+            picOmote.focus({ preventScroll: true });
+            const place = this.board.placeAt(event.clientX, event.clientY);
+            if (event.pointerType === "mouse") {
+                // Every button of the mouse places, with or without a modifier key.
+                this.cursor.mousePressed(place);
+                const { x, y } = this.board.pixelAt(event.clientX, event.clientY);
+                this.command(() => this.game.pressOnBoard(x, y));
+            } else {
+                this.cursor.touched(place);
+                this.loupe.show(place);
+            }
+        });
+        this.board.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+        picOmote.addEventListener("keydown", (event) => {
+            if (!boxOpen() && this.cursor.key(event)) {
+                event.preventDefault();
+                event.stopPropagation();
+            }
+        });
+        picOmote.addEventListener("blur", () => this.cursor.focusLost());
+
+        // What a screen reader is told: the board by its counts and what lies under the
+        // cursor, and, as the cursor moves, the same said once more.
+        const a11y = this.data.accessibility;
+        picOmote.setAttribute("role", "application");
+        const description = document.createElement("p");
+        description.id = "boardDescription";
+        description.className = "unseen";
+        description.textContent = tr(a11y.boardDescription);
+        this.spoken = document.createElement("p");
+        this.spoken.id = "boardSpoken";
+        this.spoken.className = "unseen";
+        this.spoken.setAttribute("aria-live", "polite");
+        this.client.append(description, this.spoken);
+        picOmote.setAttribute("aria-describedby", description.id);
+        for (const name of ["picUra", "picBrue", "picRed", "picGreen"]) {
+            this.controls.get(name)?.setAttribute("aria-hidden", "true");
+        }
+    }
+
+    setUpSpeed() {
+        this.timer = null;
+        const speed = this.data.speed;
+        this.interval = speed.first;
+        const control = this.controls.get("hsbHayasa");
+        this.speedBar = control.scrollBar;
+        this.speedBar.setRange(speed.fastest, speed.slowest, speed.step, speed.page, speed.first);
+        this.speedBar.describe(tr(this.data.accessibility.speedName),
+            tr(this.data.accessibility.speedDescription), (value) => format(pageText("milliseconds"), value));
+        this.speedBar.onChange = (value) => {
+            this.interval = value;
+            this.followTimer(true);
+        };
+    }
+
+    // The page's own buttons, outside the game's window, for the commands that have only
+    // keys on the desktop: a player on a touch screen has no Ctrl and no F1.
+    makeCommandBar() {
+        const bar = document.createElement("nav");
+        bar.className = "command-bar";
+        bar.setAttribute("aria-label", pageText("commands"));
+        const button = (id, text, keys, action) => {
+            const element = document.createElement("button");
+            element.type = "button";
+            element.id = id;
+            element.textContent = text;
+            element.title = keys;
+            element.setAttribute("aria-keyshortcuts", keys);
+            element.addEventListener("click", action);
+            bar.append(element);
+            return element;
+        };
+        button("pageHint", pageText("hint"), "Control+H", () => this.command(() => this.game.hint()));
+        this.autoButton = button("pageAuto", pageText("auto"), "Control+D", () => this.toggleAuto());
+        this.autoButton.setAttribute("aria-pressed", "false");
+        button("pageChart", pageText("chart"), "Control+G", () => this.chart.toggle(this.window));
+        button("pageHelp", pageText("help"), "F1", () => this.help.show(this.window));
+        return bar;
     }
 
     // Opening the screen starts a match.
     open(container) {
         container.append(this.window);
+        this.app.layout.side.prepend(this.commandBar);
+        this.app.layout.useLoupe(this.loupe);
+        this.app.layout.fit();
         this.speedBar.show();
         this.game.openGameScreen();
         this.board.paintFrom(this.module, this.game.canvasPixels(), null);
         this.game.takeRefreshed();
+        this.boardControl.focus({ preventScroll: true });
         this.settle();
     }
 
     close() {
+        this.closed = true;
         this.stopTimer();
+        clearTimeout(this.marksTimer);
         this.game.closeGameScreen();
         this.chart.remove();
         this.help.remove();
         this.window.remove();
+        this.commandBar.remove();
+        this.loupe.element.remove();
     }
 
-    // The screen's own keys: Ctrl+G for the chart, F1 for the help.
+    // The screen's own keys: Ctrl+G for the chart, Ctrl+H for the hint, Ctrl+D for the computer
+    // playing blue, F1 for the help. The browser's own meanings of these keys give way.
     key(event) {
-        if (event.ctrlKey && !event.altKey && event.key.toLowerCase() === "g") {
+        const ctrl = event.ctrlKey && !event.altKey && !event.metaKey;
+        const letter = event.key.toLowerCase();
+        if (ctrl && letter === "g") {
             this.chart.toggle(this.window);
+            return true;
+        }
+        if (ctrl && letter === "h") {
+            this.command(() => this.game.hint());
+            return true;
+        }
+        if (ctrl && letter === "d") {
+            this.toggleAuto();
             return true;
         }
         if (event.key === "F1") {
@@ -97,8 +200,20 @@ export class GameScreen {
         return false;
     }
 
+    toggleAuto() {
+        this.command(() => this.game.toggleAuto());
+        this.say(pageText(this.game.autoPlaying() ? "autoOn" : "autoOff"));
+    }
+
+    // A press on a place, from the keyboard's cursor or the magnifier: the middle of the place,
+    // as the mouse would press there.
+    pressPlace(place) {
+        this.cursor.touched(place);
+        this.command(() => this.game.pressOnBoard(place.column * 10 + 5, place.row * 10 + 5));
+    }
+
     command(action) {
-        if (this.busy || boxOpen()) {
+        if (this.busy || boxOpen() || this.closed) {
             return;
         }
         action();
@@ -112,14 +227,16 @@ export class GameScreen {
         if (announcements.length > 0) {
             this.busy = true;
             this.stopTimer();
+            this.showMarks();
             for (const { outcome, counters, pixels } of announcements) {
                 this.board.paintCopy(pixels);
                 this.showCounters(counters);
+                this.loupe.refresh();
                 const box = this.data.endBoxes[outcome];
                 await showMessage(tr(box.text), tr(box.title), this.data.icon);
             }
             this.busy = false;
-            if (!this.game.gameScreenOpen()) {
+            if (!this.game.gameScreenOpen() || this.closed) {
                 return;
             }
             this.game.takeRefreshed();
@@ -131,9 +248,51 @@ export class GameScreen {
             }
         }
         this.showCounters(this.game.counters());
+        this.showMarks();
+        this.loupe.refresh();
+        this.autoButton.setAttribute("aria-pressed", String(this.game.autoPlaying()));
         this.chart.follow();
         this.followTimer(false);
+        this.askComputer();
         this.app.shown();
+    }
+
+    // A decision the game wants goes to the worker; its answer comes back to the game, which
+    // acts on it only if the match still stands where it did.
+    askComputer() {
+        const position = this.game.takeDecisionRequest();
+        if (position === null) {
+            return;
+        }
+        this.app.computer.decide(position).then((presses) => {
+            if (this.closed) {
+                return;
+            }
+            this.game.decisionArrived(presses);
+            if (!this.busy) {
+                this.settle();
+            }
+        });
+    }
+
+    // The hint's marks, for their moment; a hint that marks nothing is said instead.
+    showMarks() {
+        const marks = this.game.hintMarks();
+        if (marks.version === this.marksShown) {
+            return;
+        }
+        this.marksShown = marks.version;
+        this.board.showMarks(marks.places, this.data.hint);
+        clearTimeout(this.marksTimer);
+        if (marks.places.length > 0) {
+            this.marksTimer = setTimeout(() => {
+                this.game.clearHintMarks();
+                this.showMarks();
+                this.loupe.refresh();
+            }, this.data.hint.shownFor);
+        } else if (marks.answered) {
+            this.say(pageText("emptyHint"));
+        }
     }
 
     // The timer runs exactly while the match does; a new interval takes effect at once.
@@ -169,6 +328,22 @@ export class GameScreen {
             settingLabels: this.data.settingsFields.map((field) => caption(field.label)),
             counters: files.counterNames.map(tr),
         });
+        // Each counter is read with what it counts, as "時間: 12", from a text beside it that
+        // only a screen reader finds; the label itself shows the number alone.
+        this.spokenCounters = new Map();
+        for (const binding of this.data.counterBindings) {
+            const label = this.controls.get(binding.name);
+            if (binding.spoken === null) {
+                label.setAttribute("aria-hidden", "true");
+                continue;
+            }
+            const spoken = document.createElement("span");
+            spoken.className = "unseen";
+            spoken.id = `${binding.name}Spoken`;
+            label.setAttribute("aria-hidden", "true");
+            label.after(spoken);
+            this.spokenCounters.set(binding.name, spoken);
+        }
     }
 
     showCounters(counters) {
@@ -179,7 +354,48 @@ export class GameScreen {
                 label.textContent = caption;
             }
             label.hidden = binding.group !== null && !counters.inForce[binding.group];
+            const spoken = this.spokenCounters.get(binding.name);
+            if (spoken) {
+                const said = counters.spoken[binding.caption];
+                if (said !== null) {
+                    const text = `${tr(binding.spoken)}: ${said}`;
+                    if (spoken.textContent !== text) {
+                        spoken.textContent = text;
+                    }
+                }
+                spoken.hidden = label.hidden;
+            }
         }
+        this.describeBoard(counters);
+    }
+
+    // The board's name: its counts, and where the cursor is and what lies there.
+    describeBoard(counters = this.game.counters()) {
+        const a11y = this.data.accessibility;
+        let name = format(tr(a11y.boardCounts), counters.BlueCount, counters.RedCount);
+        if (this.cursor.shown) {
+            const { column, row } = this.cursor.at;
+            const code = this.game.gameScreenOpen() ? this.game.cellAt(column, row) : 0;
+            name += format(tr(a11y.cursorPlace), column + 1, row + 1, tr(a11y.cellCodeNames[code]));
+        }
+        if (this.boardControl.getAttribute("aria-label") !== name) {
+            this.boardControl.setAttribute("aria-label", name);
+        }
+        return name;
+    }
+
+    cursorMoved() {
+        this.board.showCursor(this.cursor.shown ? this.cursor.at : null);
+        const name = this.describeBoard();
+        if (this.cursor.shown) {
+            this.spoken.textContent = name;
+        }
+        this.loupe.refresh();
+    }
+
+    // Something said once to a screen reader.
+    say(text) {
+        this.spoken.textContent = text;
     }
 
     save() {
@@ -223,7 +439,7 @@ export class GameScreen {
         const files = this.data.files;
         const failed = (why) => this.problem(format(tr(files.loadFailed), file.name, why));
         if (file.size > files.largestFileRead) {
-            failed(format(tr(files.stepTexts.Read), files.tooLargeReason));
+            failed(format(tr(files.stepTexts.Read), pageText("tooLarge")));
             return;
         }
         let bytes;

@@ -3,12 +3,15 @@
 // language is chosen, and the game screen opens on a first match, as the program starts.
 // Going between the screens follows the desktop: back to menu closes every screen and opens
 // the settings screen afresh; start game hides it and opens the game screen afresh; quit and
-// the close boxes end the game.
+// the close boxes end the game. Once the first generation is on view, the computer player's
+// worker starts, and the service worker keeps the site for playing offline.
 
 import KelvoranModule from "./kelvoran.js";
+import { ComputerWorker } from "./computer.js";
 import { accessKeyTarget, useFonts } from "./controls.js";
 import { boxOpen } from "./dialogs.js";
 import { GameScreen } from "./game-screen.js";
+import { PageLayout } from "./layout.js";
 import { SettingsScreen } from "./settings-screen.js";
 import { chooseLanguage, pageText, tr, useLanguage } from "./texts.js";
 
@@ -17,7 +20,10 @@ class App {
         this.data = data;
         this.module = module;
         this.game = game;
-        this.container = document.getElementById("screens");
+        this.root = document.getElementById("screens");
+        this.layout = new PageLayout(this.root);
+        this.container = this.layout.stage;
+        this.computer = new ComputerWorker();
         this.gameScreen = null;
         this.settingsScreen = null;
         this.firstShown = false;
@@ -39,6 +45,7 @@ class App {
         if (this.settingsScreen === null) {
             this.settingsScreen = new SettingsScreen(this);
             this.settingsScreen.open(this.container);
+            this.layout.fit();
         }
     }
 
@@ -74,7 +81,7 @@ class App {
         const ended = document.createElement("p");
         ended.id = "ended";
         ended.textContent = pageText("ended");
-        this.container.replaceChildren(ended);
+        this.root.replaceChildren(ended);
         window.close();
     }
 
@@ -88,6 +95,11 @@ class App {
             this.firstShown = true;
             performance.mark("kelvoran-first-generation");
             document.body.dataset.ready = "true";
+            // What the player may ask for later is made ready once they have something to see.
+            setTimeout(() => {
+                this.computer.start();
+                this.computer.ready.then(keepForOffline);
+            }, 0);
         }
     }
 
@@ -117,6 +129,34 @@ class App {
     }
 }
 
+// The service worker that keeps every file of the site, where the browser has one and the
+// page comes from a server; registered once the page has loaded every file it will need, so
+// that a version published meanwhile cannot give it files of another.
+function keepForOffline() {
+    if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) {
+        return;
+    }
+    navigator.serviceWorker.register("service-worker.js").catch((error) => {
+        console.warn("kelvoran: the game cannot be kept for playing offline:", error.message ?? error);
+    });
+}
+
+// The game of the visit: its sprinkles follow ?seed= where that is a seed as kelvoran-cli
+// takes one, and the clock otherwise.
+function makeGame(module) {
+    const seed = new URLSearchParams(location.search).get("seed");
+    if (seed === null) {
+        return new module.WebGame();
+    }
+    if (!module.WebGame.isSeed(seed)) {
+        console.warn(
+            `kelvoran: ?seed=${seed} is ignored: a seed is a whole number from 0 to 18446744073709551615`
+        );
+        return new module.WebGame();
+    }
+    return new module.WebGame(seed);
+}
+
 async function start() {
     try {
         const [data, module] = await Promise.all([
@@ -132,8 +172,7 @@ async function start() {
         useFonts(data.fontFamilies);
         document.title = tr(data.game.title);
         document.querySelector("link[rel=icon]").href = data.icon;
-        const seed = new URLSearchParams(location.search).get("seed");
-        const game = seed === null ? new module.WebGame() : new module.WebGame(Number(seed));
+        const game = makeGame(module);
         const app = new App(data, module, game);
         window.kelvoran = app;
         app.start();
@@ -142,6 +181,8 @@ async function start() {
         failed.id = "failed";
         failed.textContent = `${pageText("failed")} (${error.message ?? error})`;
         document.getElementById("screens").replaceChildren(failed);
+        // From a file, the browser may have refused the data: the page says how to serve it.
+        window.kelvoranServeHint?.();
         throw error;
     }
 }

@@ -16,9 +16,11 @@ export class ScrollBar {
         this.largeChange = 10;
         this.value = 0;
         this.onChange = () => {};
+        this.valueText = String;
 
         this.element = document.createElement("div");
-        this.element.setAttribute("role", "scrollbar");
+        // What it sets is read as a value, as a slider's is.
+        this.element.setAttribute("role", "slider");
         this.element.setAttribute("aria-orientation", "horizontal");
         this.left = this.part("arrow left", "◀");
         this.track = this.part("track", "");
@@ -61,6 +63,19 @@ export class ScrollBar {
         this.show();
     }
 
+    // What assistive technology reads it as: its name, what it does, and its value in words.
+    describe(name, description, valueText) {
+        this.element.setAttribute("aria-label", name);
+        const described = document.createElement("span");
+        described.id = `${this.element.id || "scrollBar"}Description`;
+        described.className = "unseen";
+        described.textContent = description;
+        this.element.after(described);
+        this.element.setAttribute("aria-describedby", described.id);
+        this.valueText = valueText;
+        this.show();
+    }
+
     // Every change of the value is told, whatever made it; setting the same value is none.
     setValue(value) {
         const clamped = Math.min(Math.max(Math.round(value), this.minimum), this.maximum);
@@ -74,6 +89,7 @@ export class ScrollBar {
 
     show() {
         this.element.setAttribute("aria-valuenow", String(this.value));
+        this.element.setAttribute("aria-valuetext", this.valueText(this.value));
         const room = this.track.clientWidth - ThumbWidth;
         const span = this.maximum - this.minimum;
         const at = span > 0 ? ((this.value - this.minimum) / span) * Math.max(room, 0) : 0;

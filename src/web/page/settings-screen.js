@@ -11,7 +11,8 @@ export class SettingsScreen {
         this.app = app;
         this.data = app.data;
         this.game = app.game;
-        const built = buildScreen(this.data.settings, this.data.icon);
+        const labelled = new Map(this.data.settingsFields.map((field) => [field.label, field.control]));
+        const built = buildScreen(this.data.settings, this.data.icon, labelled);
         this.window = built.window;
         this.controls = built.controls;
         built.close.addEventListener("click", () => app.closingSteps());
@@ -19,6 +20,11 @@ export class SettingsScreen {
         this.fields = this.data.settingsFields;
         this.fields.forEach((field, index) => {
             const control = this.controls.get(field.control);
+            // The range and what 0 means, as the screen says them beside the control.
+            const described = [field.range, field.note].filter((name) => name !== null);
+            if (described.length > 0) {
+                control.setAttribute("aria-describedby", described.join(" "));
+            }
             if (field.kind === "List") {
                 for (const text of this.data.levelTexts) {
                     const option = document.createElement("option");
@@ -44,15 +50,22 @@ export class SettingsScreen {
     }
 
     // Whichever way the focus comes into a box, the whole text is selected, so that the next
-    // key typed replaces the value; a click places the caret after the focus came in, so the
-    // selection is made once it has.
+    // key typed replaces the value. A click that brings the focus in places the caret as its
+    // button comes up, and some browsers then undo a selection made before: that release
+    // does nothing of its own, and the selection is made once the click is over.
     selectOnFocus(box) {
         let clicked = false;
         box.addEventListener("pointerdown", () => {
             clicked = document.activeElement !== box;
         });
         box.addEventListener("focus", () => box.select());
-        box.addEventListener("pointerup", () => {
+        box.addEventListener("mouseup", (event) => {
+            if (clicked) {
+                event.preventDefault();
+                box.select();
+            }
+        });
+        box.addEventListener("click", () => {
             if (clicked) {
                 clicked = false;
                 box.select();
@@ -66,6 +79,11 @@ export class SettingsScreen {
         const shown = this.game.openSettingsScreen();
         this.fields.forEach((field, index) => {
             const control = this.controls.get(field.control);
+            // The range and what 0 means, as the screen says them beside the control.
+            const described = [field.range, field.note].filter((name) => name !== null);
+            if (described.length > 0) {
+                control.setAttribute("aria-describedby", described.join(" "));
+            }
             if (field.kind === "List") {
                 control.selectedIndex = shown[index];
             } else {

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,18 @@ public:
     std::function<void()> WhileAnnouncing;
 };
 
-// A source whose sprinkles land where a test says: each reseed takes the next list of
+// A source whose sprinkles land where a test says: each sprinkle takes the next list of
 // places, and the draws then give those places' columns and rows, round and round. Once the
-// lists are used up it falls back on a fixed-seed sequence.
+// lists are used up it falls back on a fixed-seed sequence. It claims to follow whatever seed
+// a match is given, and chooses none itself.
 class ScriptedRandom : public RandomSource {
 public:
-    void Reseed() override {
+    std::optional<std::uint64_t> BeginMatch(std::optional<std::uint64_t> seed) override {
+        SeedsGiven.push_back(seed);
+        return seed;
+    }
+
+    void BeginSprinkle() override {
         ++Reseeds;
         scripted_ = !Sprinkles.empty();
         if (scripted_) {
@@ -67,7 +74,8 @@ public:
     }
 
     std::deque<std::vector<Place>> Sprinkles;
-    int Reseeds = 0;
+    std::vector<std::optional<std::uint64_t>> SeedsGiven;
+    int Reseeds = 0; // sprinkles begun
     int Draws = 0;
 
 private:

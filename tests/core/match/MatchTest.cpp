@@ -525,23 +525,48 @@ TEST_F(MatchTest, PressRoundingOffTheBoardOnlyPauses) {
     }
 }
 
-TEST(RandomSourceTest, ClockSeededSprinklesInQuickSuccessionDiffer) {
+TEST(RandomSourceTest, ClockSeededMatchesInQuickSuccessionFollowDifferentShortSeeds) {
     ClockSeededRandom random;
-    random.Reseed();
+    const std::optional<std::uint64_t> firstSeed = random.BeginMatch(std::nullopt);
     std::vector<double> first;
     for (int i = 0; i < 8; ++i) {
         first.push_back(random.NextUnit());
     }
-    random.Reseed();
+    const std::optional<std::uint64_t> secondSeed = random.BeginMatch(std::nullopt);
     std::vector<double> second;
     for (int i = 0; i < 8; ++i) {
         second.push_back(random.NextUnit());
     }
+    ASSERT_TRUE(firstSeed && secondSeed);
+    EXPECT_NE(*firstSeed, *secondSeed);
     EXPECT_NE(first, second);
+    for (const std::uint64_t seed : {*firstSeed, *secondSeed}) {
+        EXPECT_EQ(seed >> FreshSeedBits, 0U) << seed;
+    }
     for (const double v : first) {
         EXPECT_GE(v, 0.0);
         EXPECT_LT(v, 1.0);
     }
+}
+
+// A match follows its seed alone: the game's source and the repeatable one give the same
+// sprinkles for it, whatever came before, and a sprinkle begun changes nothing.
+TEST(RandomSourceTest, AMatchsSeedGivesTheSameSequenceFromEverySource) {
+    SeededRandom fixed(77);
+    ClockSeededRandom clock;
+    clock.NextUnit();
+    EXPECT_EQ(fixed.BeginMatch(std::nullopt), 77U);
+    EXPECT_EQ(clock.BeginMatch(77), 77U);
+    for (int i = 0; i < 100; ++i) {
+        fixed.BeginSprinkle();
+        EXPECT_EQ(fixed.NextUnit(), clock.NextUnit()) << i;
+    }
+    // The run goes on with one sequence: a second match of it has no seed of its own, until
+    // it is given one.
+    EXPECT_EQ(fixed.BeginMatch(std::nullopt), std::nullopt);
+    EXPECT_EQ(fixed.BeginMatch(5), 5U);
+    EXPECT_EQ(clock.BeginMatch(5), 5U);
+    EXPECT_EQ(fixed.NextUnit(), clock.NextUnit());
 }
 
 TEST(RandomSourceTest, UnitValuesStayBelowOne) {
