@@ -194,6 +194,40 @@ class Desktop:
             shutil.rmtree(self.folder, ignore_errors=True)
 
 
+# One red cell at column 31, row 26 (counted from 1), alone: the next generation wins the
+# match. The board's cursor starts at column 26, row 26.
+ONE_RED = "x = 1, y = 1, rule = Kelvoran\nB!\n"
+
+
+def saved_game(cli, folder):
+    """A saved game of the first settings with ONE_RED on its board, made by kelvoran-cli in
+    `folder`."""
+    pattern = folder / "one-red.rle"
+    pattern.write_text(ONE_RED)
+    game = folder / "one-red.dat"
+    subprocess.run([cli, "import", str(pattern), "-o", str(game), "--at", "30,25"],
+                   check=True, capture_output=True)
+    return game
+
+
+# The board of the saved game played by keys: a key, and how the place under the cursor is
+# named then, with what a press there did. The first arrow brings the cursor out where it
+# stands.
+BOARD_KEYS = (
+    ("Right", "26 列 26 行、空き"),
+    ("Right", "27 列 26 行、空き"),
+    ("space", "置きました。手持ちセル残り 29、27 列 26 行、緑"),
+    ("space", "取り消しました。手持ちセル残り 30、27 列 26 行、空き"),
+    ("Return", "置きました。手持ちセル残り 29、27 列 26 行、緑"),
+    ("Down", "27 列 27 行、空き"),
+    ("Up", "27 列 26 行、緑"),
+    ("Right", "28 列 26 行、空き"),
+    ("Right", "29 列 26 行、空き"),
+    ("Right", "30 列 26 行、空き"),
+    ("space", "赤の隣には置けません、30 列 26 行、空き"),
+)
+
+
 # Speech-dispatcher's dummy output, on libao's null driver: no sound device is needed.
 SPEECHD_CONF = """AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy

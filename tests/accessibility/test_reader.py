@@ -8,7 +8,6 @@ by ctest (tests/CMakeLists.txt); with --window-manager under openbox, else with 
 manager at all. Skipped, with its reason, where Orca or what it runs on is not installed."""
 
 import pathlib
-import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -20,35 +19,6 @@ WINDOW_MANAGER = "--window-manager" in sys.argv[3:]
 desktop.skip_without("orca", "speech-dispatcher", *desktop.DESKTOP_PROGRAMS,
                      *(["openbox"] if WINDOW_MANAGER else []))
 desktop.run_in_private_session()
-
-# One red cell at column 31, row 26 (counted from 1), alone: the next generation wins the
-# match. The cursor starts at column 26, row 26.
-ONE_RED = "x = 1, y = 1, rule = Kelvoran\nB!\n"
-
-
-# The board played by keys: a key, and what Orca says of the place or the press. The first
-# arrow brings the cursor out where it stands.
-BOARD_KEYS = (
-    ("Right", "26 列 26 行、空き"),
-    ("Right", "27 列 26 行、空き"),
-    ("space", "置きました。手持ちセル残り 29、27 列 26 行、緑"),
-    ("Down", "27 列 27 行、空き"),
-    ("Up", "27 列 26 行、緑"),
-    ("Right", "28 列 26 行、空き"),
-    ("Right", "29 列 26 行、空き"),
-    ("Right", "30 列 26 行、空き"),
-    ("space", "赤の隣には置けません、30 列 26 行、空き"),
-)
-
-
-def saved_game(folder):
-    pattern = folder / "one-red.rle"
-    pattern.write_text(ONE_RED)
-    game = folder / "one-red.dat"
-    subprocess.run([CLI, "import", str(pattern), "-o", str(game), "--at", "30,25"],
-                   check=True, capture_output=True)
-    return game
-
 
 def settings_screen(screen, reader):
     """The settings screen as it opens: its first text box read whole, then a list read with
@@ -77,7 +47,7 @@ def game_screen(screen, reader, game):
 
     # The cursor's places as the arrows move it, and what a press did there. Each key waits
     # for its words: Orca says only the last of places that come faster than it speaks.
-    for key, said in BOARD_KEYS:
+    for key, said in desktop.BOARD_KEYS:
         screen.keys(key)
         reader.expect(said)
 
@@ -105,7 +75,7 @@ def main():
     reader = None
     try:
         reader = desktop.Reader(screen)
-        game = saved_game(screen.folder)
+        game = desktop.saved_game(CLI, screen.folder)
         screen.start_game()
         # The game opens on its screen, with the board's focus.
         reader.expect("ケルヴォラン", "盤: 青 0、赤")
