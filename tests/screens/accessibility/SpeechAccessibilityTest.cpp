@@ -146,7 +146,7 @@ TEST_F(SpeechAccessibilityTest, EachPlaceTheCursorComesToIsFocusedWithWhatIsTher
             Key(Qt::Key_Down);
             const Words below{"26 列 27 行、空き", "column 26, row 27, empty"};
             EXPECT_EQ(TakeHeard(), std::vector<Told>{Focused(below.In(language))});
-            EXPECT_EQ(screen->SpokenPlace().Name(), below.In(language));
+            EXPECT_EQ(screen->SpokenPlace().Name().toStdString(), below.In(language).toStdString());
             screen.reset();
         }
     }
@@ -297,8 +297,8 @@ TEST_F(SpeechAccessibilityTest, TheEndOfAMatchIsToldInItsBox) {
         OpenWith(WithHandCells(30), {{{20, 20}, CellRed}});
         CurrentMatch().StepGeneration();
         ASSERT_EQ(messages.Shown.size(), 1u);
-        EXPECT_EQ(messages.Shown[0].Text, text.In(language));
-        EXPECT_EQ(messages.Shown[0].Title, title.In(language));
+        EXPECT_EQ(messages.Shown[0].Text.toStdString(), text.In(language).toStdString());
+        EXPECT_EQ(messages.Shown[0].Title.toStdString(), title.In(language).toStdString());
         messages.Shown.clear();
         screen.reset();
     }
