@@ -48,7 +48,7 @@ export function showMessage(text, title, icon) {
 // was typed, or null when cancelled (Cancel, Esc or its close box).
 export function askText(text, title, icon, cancel) {
     const dialog = document.createElement("dialog");
-    dialog.className = "message-box input-box";
+    dialog.className = "input-box";
     const { titleBar, close } = makeTitleBar(title, icon, true);
     titleBar.querySelector(".title").id = "inputTitle";
     const form = document.createElement("form");
