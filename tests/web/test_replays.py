@@ -30,7 +30,7 @@ class ReplaysTest(PageTest):
         cls.end = int(lines[-1].split()[1])
 
     def title(self):
-        return self.script("return document.querySelector('#Form1 .title-bar .title').textContent")
+        return self.script("const t = document.querySelector('#Form1 .title-bar .title'); return t && t.textContent")
 
     def steps(self, count):
         """The step button pressed `count` times, and the generation it comes to."""

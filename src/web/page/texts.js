@@ -26,6 +26,12 @@ const pageTexts = {
         loupe: "拡大鏡：マスに触れると、そのマスを押します",
         close: "閉じる",
         milliseconds: "%1 ミリ秒",
+        replayHeading: "挑戦とリプレイ",
+        replayHelp:
+            "アドレスに「?challenge=コード」をつけて開くと、その挑戦が始まります（Ctrl+J でもコードを入力できます）。" +
+            "Ctrl+R で、いま終わった試合か続いている試合の記録を .kvr ファイルとして保存し、ロードで .kvr ファイルを開くとリプレイになります。" +
+            "ゲームの窓の外の「リンク」ボタンは、その記録をそのまま収めたリンクを出します。リンクを開くとリプレイが映ります（サーバーはいりません）。" +
+            "リプレイは開始/一時停止で速さのバーの速さで進み、一世代進めるで一世代ずつ進み、Ctrl+P でその世代から自分の試合として続けられます。リプレイの間、盤を押しても何も起こりません。",
         challengeTitle: "ケルヴォラン（挑戦 %1）",
         challengeAutoTitle: "ケルヴォラン（挑戦 %1・自動）",
         replayTitle: "ケルヴォラン（リプレイ %1）",
@@ -102,6 +108,12 @@ const pageTexts = {
         loupe: "Magnifier: touch a place to press it",
         close: "Close",
         milliseconds: "%1 ms",
+        replayHeading: "Challenges and replays",
+        replayHelp:
+            "Add \u201c?challenge=CODE\u201d to the page's address to start that challenge (or type a code after Ctrl+J). " +
+            "Ctrl+R saves the record of the match just played, or under way, as a .kvr file; a .kvr file opened with Load is shown as a replay. " +
+            "The Link button outside the game's window gives a link that holds the record itself: opening it shows the replay, with no server needed. " +
+            "A replay runs at the speed bar's pace with Start/Pause, steps once with Step, and Ctrl+P plays on from the generation shown as a match of your own. Presses on the board do nothing during a replay.",
         challengeTitle: "Kelvoran (challenge %1)",
         challengeAutoTitle: "Kelvoran (challenge %1, auto)",
         replayTitle: "Kelvoran (replay %1)",
