@@ -125,9 +125,10 @@ class ReplaysTest(PageTest):
         # Its replay's last board is kelvoran-cli's, and the board takes no press meanwhile.
         self.open_replay(self.par)
         self.assertEqual(self.title(), f"ケルヴォラン（リプレイ {self.code}）")
+        # The match under it, the challenge's again, would take this press.
         hand = self.text("lblShokibrue")
         before = self.board_pixels()
-        self.press(2, 2)
+        self.press(*self.presses[0][1:])
         self.assertEqual((self.text("lblShokibrue"), self.board_pixels()), (hand, before))
         self.step_to(self.end)
         frames = self.work / "frames"
