@@ -50,6 +50,8 @@ class ReplaysTest(PageTest):
         self.wait_for(lambda: self.title().startswith("ケルヴォラン（リプレイ"))
 
     def save_record(self):
+        # A name taken already would get a number.
+        (self.downloads / "kelvoran.kvr").unlink(missing_ok=True)
         return self.download(lambda: self.keys("Control+r"), "kelvoran.kvr")
 
     def test_a_challenge_link_sets_up_the_first_board_kelvoran_cli_sets_up(self):
@@ -115,7 +117,8 @@ class ReplaysTest(PageTest):
             self.wait_for(lambda: self.text("lblShokibrue") != hand)
         self.steps(self.end - int(self.text("lblJikan")))
         _, said = self.wait_for_box()
-        self.assertEqual(said, self.data["endBoxes"]["Won"]["text"])
+        # The computer's par, played in the page's worker, is kelvoran-cli's.
+        self.assertEqual(said, self.data["endBoxes"]["Won"]["text"] + f"\nコンピューター: 第{self.end}世代で勝ち")
         self.close_box()
 
     def test_presses_through_the_page_record_what_kelvoran_cli_records(self):

@@ -56,5 +56,6 @@ EMSCRIPTEN_BINDINGS(kelvoran) {
         .function("replayPosition", &WebGame::ReplayPosition);
     emscripten::class_<WebPlayer>("WebPlayer")
         .constructor<>()
-        .function("decide", &WebPlayer::Decide);
+        .function("decide", &WebPlayer::Decide)
+        .class_function("par", &WebPlayer::Par);
 }

@@ -309,6 +309,8 @@ val WebGame::TakeAnnouncements() {
         val object = val::object();
         object.set("outcome", announcement.Outcome == MatchOutcome::Won ? "Won" : "Lost");
         object.set("counters", announcement.Counters);
+        object.set("challenge", announcement.Played ? val(ChallengeCode(*announcement.Played))
+                                                    : val::null());
         object.set("pixels", Bytes(announcement.Pixels.data(), announcement.Pixels.size()));
         list.call<void>("push", object);
     }
@@ -409,7 +411,9 @@ void WebGame::AnnounceEnd(MatchOutcome outcome) {
     // shows the boxes one by one over what they were announced with before it shows the rest.
     computer_->MatchEnded();
     board_.Refresh();
-    announcements_.push_back({outcome, Counters(), board_.CanvasCopy()});
+    const std::optional<Challenge>& played =
+        match_->ChallengePlayed() ? match_->ChallengePlayed() : takenUp_;
+    announcements_.push_back({outcome, played, Counters(), board_.CanvasCopy()});
 }
 
 std::string WebGame::Text(const SettingsField& box) const {

@@ -93,7 +93,9 @@ public:
     }
     emscripten::val TakeRefreshed();
     // The ends of matches announced since the last call, in order, each with the counters and
-    // the board picture it was announced over: [{outcome, counters, pixels}].
+    // the board picture it was announced over, and the code of the challenge it played when
+    // it was one started from a code or taken up from a replay: [{outcome, counters, pixels,
+    // challenge}].
     emscripten::val TakeAnnouncements();
     // The match's history for the chart: {version, spans (9 numbers each), timeLimit,
     // timeLimitOn}.
@@ -176,6 +178,7 @@ private:
 
     struct Announcement {
         MatchOutcome Outcome;
+        std::optional<Challenge> Played; // the challenge played, for its par
         emscripten::val Counters;
         std::vector<std::uint8_t> Pixels;
     };

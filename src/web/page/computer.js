@@ -24,10 +24,10 @@ export class ComputerWorker {
                 this.isReady();
                 return;
             }
-            const { id, presses } = event.data;
+            const { id, presses, par } = event.data;
             const answer = this.waiting.get(id);
             this.waiting.delete(id);
-            answer?.(presses);
+            answer?.(par !== undefined ? par : presses);
         });
         this.worker.addEventListener("error", (event) => {
             console.error("kelvoran: the computer player could not start:", event.message ?? event);
@@ -42,6 +42,18 @@ export class ComputerWorker {
         return new Promise((resolve) => {
             this.waiting.set(id, resolve);
             this.worker.postMessage({ id, position }, [position.buffer]);
+        });
+    }
+
+    // The computer's par for the challenge of a code, played in the worker while the player
+    // plays: {outcome, generation}.
+    par(code) {
+        this.start();
+        this.asked += 1;
+        const id = this.asked;
+        return new Promise((resolve) => {
+            this.waiting.set(id, resolve);
+            this.worker.postMessage({ id, par: code });
         });
     }
 }

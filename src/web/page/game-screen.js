@@ -251,12 +251,13 @@ export class GameScreen {
             this.busy = true;
             this.stopTimer();
             this.showMarks();
-            for (const { outcome, counters, pixels } of announcements) {
+            for (const { outcome, counters, pixels, challenge } of announcements) {
                 this.board.paintCopy(pixels);
                 this.showCounters(counters);
                 this.loupe.refresh();
                 const box = this.data.endBoxes[outcome];
-                await showMessage(tr(box.text), tr(box.title), this.data.icon);
+                const par = challenge === null ? "" : await this.parText(challenge);
+                await showMessage(tr(box.text) + par, tr(box.title), this.data.icon);
             }
             this.busy = false;
             if (!this.game.gameScreenOpen() || this.closed) {
@@ -275,6 +276,7 @@ export class GameScreen {
         this.loupe.refresh();
         this.autoButton.setAttribute("aria-pressed", String(this.game.autoPlaying()));
         this.showTitle();
+        this.askPar();
         this.chart.follow();
         this.followTimer(false);
         this.askComputer();
@@ -526,6 +528,31 @@ export class GameScreen {
             this.titleCaption.textContent = title;
             document.title = title;
         }
+    }
+
+    // The computer's par of a challenge, asked of the worker once the challenge is played,
+    // for the end box of its matches.
+    askPar() {
+        const named = this.game.titleCode();
+        if (named !== null && named.kind === "challenge") {
+            this.parOf(named.code);
+        }
+    }
+
+    parOf(code) {
+        this.pars ??= new Map();
+        if (!this.pars.has(code)) {
+            this.pars.set(code, this.app.computer.par(code));
+        }
+        return this.pars.get(code);
+    }
+
+    async parText(code) {
+        const par = await this.parOf(code);
+        if (par === null || par.outcome === null) {
+            return "";
+        }
+        return par.outcome === "Won" ? format(pageText("parWon"), par.generation) : pageText("parLost");
     }
 
     // What the page's address asks for: ?challenge=CODE starts that challenge, and a link's

@@ -32,6 +32,8 @@ const pageTexts = {
             "Ctrl+R で、いま終わった試合か続いている試合の記録を .kvr ファイルとして保存し、ロードで .kvr ファイルを開くとリプレイになります。" +
             "ゲームの窓の外の「リンク」ボタンは、その記録をそのまま収めたリンクを出します。リンクを開くとリプレイが映ります（サーバーはいりません）。" +
             "リプレイは開始/一時停止で速さのバーの速さで進み、一世代進めるで一世代ずつ進み、Ctrl+P でその世代から自分の試合として続けられます。リプレイの間、盤を押しても何も起こりません。",
+        parWon: "\nコンピューター: 第%1世代で勝ち",
+        parLost: "\nコンピューター: 負け",
         challengeTitle: "ケルヴォラン（挑戦 %1）",
         challengeAutoTitle: "ケルヴォラン（挑戦 %1・自動）",
         replayTitle: "ケルヴォラン（リプレイ %1）",
@@ -114,6 +116,8 @@ const pageTexts = {
             "Ctrl+R saves the record of the match just played, or under way, as a .kvr file; a .kvr file opened with Load is shown as a replay. " +
             "The Link button outside the game's window gives a link that holds the record itself: opening it shows the replay, with no server needed. " +
             "A replay runs at the speed bar's pace with Start/Pause, steps once with Step, and Ctrl+P plays on from the generation shown as a match of your own. Presses on the board do nothing during a replay.",
+        parWon: "\nComputer: won at generation %1",
+        parLost: "\nComputer: lost",
         challengeTitle: "Kelvoran (challenge %1)",
         challengeAutoTitle: "Kelvoran (challenge %1, auto)",
         replayTitle: "Kelvoran (replay %1)",
