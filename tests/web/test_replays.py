@@ -239,6 +239,35 @@ class ReplaysTest(PageTest):
                 self.assertEqual((self.counters(), self.board_pixels()), before)
                 self.assertEqual(self.title(), "ケルヴォラン")
 
+    def test_a_loaded_game_has_no_record_to_save_or_link(self):
+        game = self.work / "loaded.dat"
+        self.cli("new", "--seed", "3", "-o", game)
+        self.open_page()
+        self.load_file(game)
+        self.wait_for(lambda: self.text("lblShokibrue") == "30")
+        for command in (lambda: self.keys("Control+r"), lambda: self.click("pageLink")):
+            command()
+            _, said = self.wait_for_box()
+            self.assertEqual(said, "この試合は記録から再現できないため、リプレイにできません（ロードしたゲームなど）。")
+            self.close_box()
+        self.assertEqual(list(self.downloads.iterdir()), [])
+
+
+class EnglishReplaysTest(PageTest):
+    language = "en-US"
+
+    def test_the_titles_and_the_refusals_are_in_english(self):
+        code = subprocess.run([str(CLI), "challenge", "--seed", SEED], check=True, capture_output=True,
+                              text=True).stdout.split()[0]
+        self.open_page("?challenge=" + code)
+        self.assertEqual(self.script("return document.title"), f"Kelvoran (challenge {code})")
+        self.keys("Control+d")
+        self.wait_for(lambda: self.script("return document.title") == f"Kelvoran (challenge {code}, auto)")
+        self.open_page("?challenge=" + code[:-1])
+        _, said = self.wait_for_box()
+        self.assertEqual(said, f"\u201c{code[:-1]}\u201d is no challenge code.\nIt has 9 characters, and every code has "
+                         "an even number: one is missing, or one too many.")
+
 
 if __name__ == "__main__":
     browser.main()

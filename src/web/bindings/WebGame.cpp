@@ -309,8 +309,8 @@ val WebGame::TakeAnnouncements() {
         val object = val::object();
         object.set("outcome", announcement.Outcome == MatchOutcome::Won ? "Won" : "Lost");
         object.set("counters", announcement.Counters);
-        object.set("challenge", announcement.Played ? val(ChallengeCode(*announcement.Played))
-                                                    : val::null());
+        object.set("challenge",
+                   announcement.Played ? val(ChallengeCode(*announcement.Played)) : val::null());
         object.set("pixels", Bytes(announcement.Pixels.data(), announcement.Pixels.size()));
         list.call<void>("push", object);
     }

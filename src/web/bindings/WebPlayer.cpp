@@ -56,8 +56,8 @@ val WebPlayer::Par(const std::string& code) {
     const MatchRecord par =
         ChallengePar(std::get<Challenge>(read), PlayerNamed("rollout").value(), Generations);
     val object = val::object();
-    object.set("outcome", par.Outcome ? val(*par.Outcome == MatchOutcome::Won ? "Won" : "Lost")
-                                      : val::null());
+    object.set("outcome",
+               par.Outcome ? val(*par.Outcome == MatchOutcome::Won ? "Won" : "Lost") : val::null());
     object.set("generation", static_cast<double>(par.Generation));
     return object;
 }
