@@ -141,7 +141,6 @@ void WebGame::Retry() {
 
 void WebGame::Step() {
     if (playback_) {
-        replayRunning_ = false;
         StepReplay();
         return;
     }

@@ -36,24 +36,22 @@ export class ComputerWorker {
 
     // The places to press in a position, given as the match's bytes.
     decide(position) {
-        this.start();
-        this.asked += 1;
-        const id = this.asked;
-        return new Promise((resolve) => {
-            this.waiting.set(id, resolve);
-            this.worker.postMessage({ id, position }, [position.buffer]);
-        });
+        return this.ask({ position }, [position.buffer]);
     }
 
     // The computer's par for the challenge of a code, played in the worker while the player
     // plays: {outcome, generation}.
     par(code) {
+        return this.ask({ par: code }, []);
+    }
+
+    ask(message, transfer) {
         this.start();
         this.asked += 1;
         const id = this.asked;
         return new Promise((resolve) => {
             this.waiting.set(id, resolve);
-            this.worker.postMessage({ id, par: code });
+            this.worker.postMessage({ id, ...message }, transfer);
         });
     }
 }

@@ -11,9 +11,9 @@ export function boxOpen() {
     return open > 0;
 }
 
-export function showMessage(text, title, icon) {
+export function showMessage(text, title, icon, kind = "") {
     const dialog = document.createElement("dialog");
-    dialog.className = "message-box";
+    dialog.className = `message-box ${kind}`.trim();
     const { titleBar } = makeTitleBar(title, icon, false);
     titleBar.querySelector(".title").id = "messageTitle";
     const body = document.createElement("p");

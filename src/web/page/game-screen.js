@@ -503,9 +503,9 @@ export class GameScreen {
         failed(why);
     }
 
-    problem(text) {
+    problem(text, kind = "") {
         this.busy = true;
-        showMessage(text, tr(this.data.files.messageTitle), this.data.icon).then(() => {
+        showMessage(text, tr(this.data.files.messageTitle), this.data.icon, kind).then(() => {
             this.busy = false;
         });
     }
@@ -626,6 +626,6 @@ export class GameScreen {
         }
         const address = `${location.origin}${location.pathname}${ReplayFragment}${link}`;
         navigator.clipboard?.writeText(address).catch(() => {});
-        this.problem(`${pageText("linkIntro")}\n${address}`);
+        this.problem(`${pageText("linkIntro")}\n${address}`, "link-box");
     }
 }
