@@ -8,6 +8,65 @@
 
 namespace kelvoran {
 
+namespace {
+
+// The tile of a place of a layer.
+TileKind TileAt(const Board::Layer& layer, std::size_t row, std::int32_t column) {
+    const Board::RowBits bit = Board::RowBits{1} << column;
+    return (layer.Blue[row] & bit) != 0      ? TileBlue
+           : (layer.Red[row] & bit) != 0     ? TileRed
+           : (layer.Pending[row] & bit) != 0 ? TilePending
+                                             : TileBlank;
+}
+
+// The places whose code differs between two layers.
+RowMask DifferingTiles(const Board::Layer& a, const Board::Layer& b) {
+    RowMask differ{};
+    for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
+        differ[row] = (a.Blue[row] ^ b.Blue[row]) | (a.Red[row] ^ b.Red[row]) |
+                      (a.Pending[row] ^ b.Pending[row]);
+    }
+    return differ;
+}
+
+// A rectangle of whole tiles: columns Left to Right and rows Top to Bottom, the ends not
+// included.
+struct TileBox {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Tiles() const { return (Right - Left) * (Bottom - Top); }
+    TileBox United(const TileBox& other) const {
+        return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
+                std::max(Bottom, other.Bottom)};
+    }
+    PixelRect Pixels() const {
+        return {Left * TileSize, Top * TileSize, (Right - Left) * TileSize,
+                (Bottom - Top) * TileSize};
+    }
+};
+
+// Calls visit(first, end) for each run of places side by side in a row, from its first column
+// to the one after its last, left to right.
+template <typename Visit>
+void ForEachRun(Board::RowBits bits, Visit visit) {
+    while (bits != 0) {
+        const int first = std::countr_zero(bits);
+        const int length = std::countr_one(bits >> first);
+        visit(first, first + length);
+        bits &= ~(((Board::RowBits{1} << length) - 1) << first);
+    }
+}
+
+// What one more rectangle costs to paint and to send to the display beyond its pixels, in
+// tiles: drawing it and the request that carries it cost about as much as sixteen more tiles
+// inside a rectangle already sent.
+constexpr int PieceCost = 16;
+
+} // namespace
+
 void ComposeBoard(PixelImage& image, const Board::Layer& layer, const TileSources& tiles) {
     assert(image.Width() >= Board::BoardWidth * TileSize &&
            image.Height() >= Board::BoardHeight * TileSize);
@@ -38,12 +97,7 @@ void ComposeBoard(PixelImage& image, const Board::Layer& layer, const TileSource
     for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
         std::array<TileKind, Board::BoardWidth> kinds;
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            const Board::RowBits bit = Board::RowBits{1} << column;
-            kinds[static_cast<std::size_t>(column)] = (layer.Blue[row] & bit) != 0  ? TileBlue
-                                                      : (layer.Red[row] & bit) != 0 ? TileRed
-                                                      : (layer.Pending[row] & bit) != 0
-                                                          ? TilePending
-                                                          : TileBlank;
+            kinds[static_cast<std::size_t>(column)] = TileAt(layer, row, column);
         }
         for (int y = 0; y < TileSize; ++y) {
             Pixel* line = image.Line(static_cast<int>(row) * TileSize + y);
@@ -69,17 +123,30 @@ void ComposeBoard(PixelImage& image, const Board::Layer& layer, const TileSource
     }
 }
 
+void BoardComposition::Compose(PixelImage& image, const Board::Layer& layer,
+                               const TileSources& tiles) {
+    if (!held_) {
+        ComposeBoard(image, layer, tiles);
+    } else {
+        ForEachPlace(DifferingTiles(*held_, layer), [&](std::int32_t column, std::int32_t row) {
+            tiles.PutTile(image, column, row, TileAt(layer, static_cast<std::size_t>(row), column));
+        });
+    }
+    held_ = layer;
+}
+
 void ChangedTiles::All() {
     held_ = {};
     all_ = true;
 }
 
-void ChangedTiles::Drawn(const Board::Layer& layer) {
+RowMask ChangedTiles::Drawn(const Board::Layer& layer) {
+    const RowMask differ = DifferingTiles(held_, layer);
     for (std::size_t row = 0; row < Board::BoardHeight; ++row) {
-        changed_[row] |= (held_.Blue[row] ^ layer.Blue[row]) | (held_.Red[row] ^ layer.Red[row]) |
-                         (held_.Pending[row] ^ layer.Pending[row]);
+        changed_[row] |= differ[row];
     }
     held_ = layer;
+    return differ;
 }
 
 void ChangedTiles::Drawn(std::int32_t column, std::int32_t row, CellCode code) {
@@ -124,6 +191,68 @@ PixelRect ChangedTiles::Take() {
     changed_ = {};
     all_ = false;
     return area;
+}
+
+// The changed tiles as few rectangles, row by row: the runs of a row are joined across gaps
+// that cost less than another rectangle, and each joined run goes into the rectangle it adds
+// the fewest unchanged tiles to, if those are fewer than another rectangle costs, or becomes
+// a rectangle of its own. A board that changes all over comes out as a few large rectangles,
+// a board with a few changes far apart as small ones around each; rectangles may overlap.
+std::vector<PixelRect> ChangedTiles::Pieces() const {
+    if (all_) {
+        return Bands();
+    }
+    std::vector<TileBox> pieces;
+    for (int row = 0; row < Board::BoardHeight; ++row) {
+        std::vector<TileBox> joined;
+        ForEachRun(changed_[static_cast<std::size_t>(row)], [&](int first, int end) {
+            if (!joined.empty() && first - joined.back().Right < PieceCost) {
+                joined.back().Right = end;
+            } else {
+                joined.push_back({first, row, end, row + 1});
+            }
+        });
+        for (const TileBox& run : joined) {
+            TileBox* best = nullptr;
+            int fewest = PieceCost;
+            for (TileBox& piece : pieces) {
+                const int added = piece.United(run).Tiles() - piece.Tiles() - run.Tiles();
+                if (added < fewest) {
+                    best = &piece;
+                    fewest = added;
+                }
+            }
+            if (best != nullptr) {
+                *best = best->United(run);
+            } else {
+                pieces.push_back(run);
+            }
+        }
+    }
+    std::vector<PixelRect> rects;
+    rects.reserve(pieces.size());
+    for (const TileBox& piece : pieces) {
+        rects.push_back(piece.Pixels());
+    }
+    return rects;
+}
+
+std::vector<PixelRect> ChangedTiles::TakePieces() {
+    std::vector<PixelRect> pieces = Pieces();
+    changed_ = {};
+    all_ = false;
+    return pieces;
+}
+
+std::vector<PixelRect> TileRuns(const RowMask& which) {
+    std::vector<PixelRect> runs;
+    for (std::size_t row = 0; row < which.size(); ++row) {
+        ForEachRun(which[row], [&](int first, int end) {
+            runs.push_back(
+                TileBox{first, static_cast<int>(row), end, static_cast<int>(row) + 1}.Pixels());
+        });
+    }
+    return runs;
 }
 
 } // namespace kelvoran

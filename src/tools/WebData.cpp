@@ -251,7 +251,7 @@ QJsonObject HintJson() {
     const QColor& colour = HintMarkStyle.Colour;
     return {
         {QStringLiteral("colour"), QJsonArray{colour.red(), colour.green(), colour.blue()}},
-        {QStringLiteral("thickness"), HintMarkStyle.Thickness},
+        {QStringLiteral("inset"), HintMarkStyle.Inset},
         {QStringLiteral("shownFor"), HintMarkStyle.ShownFor},
     };
 }
@@ -402,6 +402,8 @@ int main(int argc, char* argv[]) {
          ScreenData("Form1", GameScreen::ClientSize, GameScreenGround, GameScreenLayout)},
         {QStringLiteral("settings"), ScreenData("Form2", SettingsScreen::ClientSize,
                                                 SettingsScreenGround, SettingsScreenLayout)},
+        // The game screen's title while the computer plays blue.
+        {QStringLiteral("autoTitle"), Utf8(AutoTitle)},
         {QStringLiteral("counterBindings"), CounterBindingsJson()},
         {QStringLiteral("counterTexts"),
          QJsonObject{{QStringLiteral("periodPrefix"), Utf8(PeriodPrefix)},

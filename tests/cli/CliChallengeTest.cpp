@@ -253,10 +253,11 @@ TEST_F(CliReplayTest, AReplayThatIsNoLegalMatchIsRefusedNamingItsFirstBadLine) {
                                         ": the replay says lost at generation 999, but the "
                                         "match is lost at generation " +
                                         std::to_string(played.Record().Generation)},
-        {WithLine(4, "5000 " + firstPress), "line 4: the press on " + firstPress +
-                                                " at generation 5000 comes after the match was "
-                                                "lost at generation " +
-                                                std::to_string(played.Record().Generation)},
+        {WithLine(end,
+                  "5000 " + firstPress + "\nlost " + std::to_string(played.Record().Generation)),
+         "line " + std::to_string(end) + ": the press on " + firstPress +
+             " at generation 5000 comes after the match was lost at generation " +
+             std::to_string(played.Record().Generation)},
         {text.substr(0, text.size() - 1),
          "ends early: line " + std::to_string(end) + ": \"lost " +
              std::to_string(played.Record().Generation) +
@@ -291,7 +292,10 @@ TEST_F(CliReplayTest, EveryGenerationIsDrawnAndTheLastIsTheBoardOfAGameSavedTher
     std::filesystem::create_directory(folder / "frames");
     const Result result = Run({"replay", "@match.kvr", "-o", "@frames"});
     ASSERT_EQ(result.Status, 0) << result.Err;
-    EXPECT_TRUE(result.Out.ends_with(": still running at generation 20, 30 hand cells spent\n"))
+    const std::int64_t spent =
+        std::get<CheckedRecord>(CheckRecord(record)).Verdict().HandCellsSpent;
+    EXPECT_TRUE(result.Out.ends_with(": still running at generation 20, " + std::to_string(spent) +
+                                     " hand cells spent\n"))
         << result.Out;
     std::set<std::string> names;
     for (std::int64_t generation = 0; generation <= last; ++generation) {

@@ -41,12 +41,12 @@ class ComputerPlayerTest(PageTest):
         for column, row in marks:
             self.assertEqual(self.script("return kelvoran.game.cellAt(arguments[0], arguments[1])", column, row), 0)
             self.assertTrue(abs(column - 10.5) > 2 or abs(row - 10.5) > 2, (column, row))
-        # The frames over the places, in the marks' colour, the tile showing inside.
+        # The dots over the places, in the marks' colour, the tile showing around them.
         colour = tuple(self.data["hint"]["colour"])
         overlay = self.canvas_pixels("canvas.board-overlay")
         for column, row in marks:
-            self.assertEqual(self.pixel(overlay, column * 10, row * 10), colour)
-            self.assertEqual(overlay[((row * 10 + 5) * 500 + column * 10 + 5) * 4 + 3], 0)
+            self.assertEqual(self.pixel(overlay, column * 10 + 5, row * 10 + 5), colour)
+            self.assertEqual(overlay[((row * 10) * 500 + column * 10) * 4 + 3], 0)
         # A step takes them away.
         self.keys("Alt+k")
         self.wait_for(lambda: self.text("lblJikan") == "1")

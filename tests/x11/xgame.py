@@ -276,13 +276,12 @@ class ProgramData:
 
     def __init__(self, web_data_tool, folder):
         # The tool writes the page's data into a folder: screens.json and the icons.
-        written = pathlib.Path(folder) / "web-data"
-        out = written / "screens.json"
-        result = subprocess.run([str(web_data_tool), str(written)], capture_output=True,
-                                text=True, env=tool_environment())
+        out = pathlib.Path(folder) / "web-data"
+        result = subprocess.run([str(web_data_tool), str(out)], capture_output=True, text=True,
+                                env=tool_environment())
         if result.returncode != 0:
             raise Failure(f"{web_data_tool} failed: {result.stderr.strip()}")
-        data = json.loads(out.read_text(encoding="utf-8"))
+        data = json.loads((out / "screens.json").read_text(encoding="utf-8"))
         self.screens = {}
         for name in ("game", "settings"):
             screen = data[name]
@@ -292,6 +291,8 @@ class ProgramData:
                 for c in screen["controls"])
             self.screens[name] = ScreenLook(name, screen["title"], screen["width"],
                                             screen["height"], controls)
+        # The game screen's title while the computer plays blue (Ctrl+D).
+        self.auto_title = data["autoTitle"]
         self.help_title = data["help"]["title"]
         self.chart_title = data["chart"]["title"]
         # The game's own boxes: the end of a match, and a file that could not be read or
@@ -306,7 +307,8 @@ class ProgramData:
         anything else (the file dialogs, the boxes they open, a list's pop-up), which is
         given the fewest inputs."""
         for screen in self.screens.values():
-            if title == screen.title and (width, height) == (screen.width, screen.height):
+            titles = (screen.title, self.auto_title) if screen.name == "game" else (screen.title,)
+            if title in titles and (width, height) == (screen.width, screen.height):
                 return screen.name
         if title == self.help_title:
             return "help"

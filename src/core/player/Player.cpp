@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/player/Player.h"
 
-#include "core/board/RowMasks.h"
 #include "core/player/RolloutPlayer.h"
 
 #include <array>
@@ -20,33 +19,26 @@ public:
     std::vector<Place> Decide(const MatchState&) override { return {}; }
 };
 
-// Spends every hand cell at once, each on a place chosen at random among those where a cell
-// may be placed: what a player does who does not look.
+// Places one of the rollout player's shapes at every decision while it has the hand cells,
+// chosen at random among those it considers, without trying any out: what a player does who
+// knows where a shape may go but not which one helps. Spending every hand cell on random free
+// places is no baseline: a lone cell dies at once and no cell may stand next to red, so its
+// matches end exactly as those of nobody.
 class RandomPlayer final : public Player {
 public:
     explicit RandomPlayer(std::uint64_t seed) : seed_(seed) {}
 
     std::vector<Place> Decide(const MatchState& position) override {
-        std::vector<Place> presses;
-        if (position.Counters.HandCells <= 0) {
-            return presses;
+        if (position.Counters.HandCells < RolloutPlayer::ShapeCells) {
+            return {};
         }
-        std::vector<Place> free;
-        const Board& board = position.Board;
-        ForEachPlace(PlaceableRows(board.Bits(board.CurLayer())),
-                     [&](std::int32_t column, std::int32_t row) {
-                         free.push_back({column, row});
-                     });
+        const std::vector<RolloutPlayer::Shape> shapes = RolloutPlayer::EdgeShapes(position);
+        if (shapes.empty()) {
+            return {};
+        }
         SplitMixRandom random(DecisionSeed(seed_, position));
-        const std::size_t wanted =
-            std::min(free.size(), static_cast<std::size_t>(position.Counters.HandCells));
-        // The first places of a shuffle, shuffled only as far as needed.
-        for (std::size_t i = 0; i < wanted; ++i) {
-            const std::size_t pick = i + random.Below(free.size() - i);
-            std::swap(free[i], free[pick]);
-            presses.push_back(free[i]);
-        }
-        return presses;
+        const RolloutPlayer::Shape& shape = shapes[random.Below(shapes.size())];
+        return {shape.begin(), shape.end()};
     }
 
 private:
@@ -67,8 +59,9 @@ constexpr auto Registry = std::to_array<PlayerType>({
      "places nothing",
      Made<NoPlayer>},
     {"random",
-     "a player that spends every hand cell at random",
-     "spends every hand cell at once on places chosen at random",
+     "a player that places the computer player's shapes at random",
+     "places one shape of three cells at a time, chosen at random among those the rollout player "
+     "considers, while it has the hand cells",
      Made<RandomPlayer>},
     {"rollout",
      "the computer player of the game's Ctrl+D",

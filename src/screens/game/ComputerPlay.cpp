@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game/ComputerPlay.h"
 
+#include "core/player/RolloutPlayer.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/game/GameScreenTexts.h"
 #include "screens/game/HintMarks.h"
 #include "screens/widgets/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace kelvoran {
 
@@ -12,6 +18,16 @@ namespace {
 
 // The game's computer player always thinks the same of the same position.
 constexpr std::uint64_t GamePlayerSeed = 1;
+
+// Whether every place can still be pressed to place a cell, one after the other.
+bool AllPlaceable(const MatchState& position, const std::vector<Place>& places) {
+    if (position.Counters.HandCells < static_cast<std::int64_t>(places.size())) {
+        return false;
+    }
+    return std::all_of(places.begin(), places.end(), [&](const Place& place) {
+        return EffectOfPress(position, place) == PressEffect::Placed;
+    });
+}
 
 } // namespace
 
@@ -46,13 +62,21 @@ void ComputerPlay::Hint() {
 void ComputerPlay::ToggleAuto() {
     auto_ = !auto_;
     played_.reset();
+    emit AutoChanged(auto_);
     if (auto_ && !deciding_) {
         Decide();
     }
 }
 
+void ComputerPlay::StopAuto() {
+    if (auto_) {
+        auto_ = false;
+        emit AutoChanged(false);
+    }
+}
+
 void ComputerPlay::MatchEnded() {
-    auto_ = false;
+    StopAuto();
     hintWanted_ = false;
     played_.reset();
     marked_.reset();
@@ -67,13 +91,42 @@ bool ComputerPlay::HoldsStep() {
     return true;
 }
 
+// A press that placed the cell of a marked place follows the hint: the rest of the shape stays
+// marked, for the position the press made. Any other press takes the hint away, a refused one
+// too.
+void ComputerPlay::FollowPress() {
+    if (marked_) {
+        const MatchState now = match_.Snapshot();
+        for (const Place& place : marks_->Places()) {
+            MatchState followed = *marked_;
+            if (PressPlace(followed, place) == PressEffect::Placed && followed == now) {
+                marks_->Pressed(place);
+                marked_ = now;
+                if (marks_->Places().empty()) {
+                    marked_.reset();
+                }
+                return;
+            }
+        }
+    }
+    marked_.reset();
+    marks_->Clear();
+}
+
 void ComputerPlay::BoardShown() {
     if (pressing_) {
         return;
     }
-    if (marked_ && match_.Snapshot() != *marked_) {
-        marked_.reset();
-        marks_->Clear();
+    if (marked_ && !playerPressing_) {
+        const MatchState now = match_.Snapshot();
+        if (now != *marked_) {
+            if (marks_->Lingering() && AllPlaceable(now, marks_->Places())) {
+                marked_ = now;
+            } else {
+                marked_.reset();
+                marks_->Clear();
+            }
+        }
     }
     if (auto_ && !deciding_ && (!played_ || match_.Snapshot() != *played_)) {
         Decide();
@@ -109,7 +162,7 @@ void ComputerPlay::Arrive(const std::vector<Place>& presses) {
     if (current && hintWanted_) {
         hintWanted_ = false;
         marked_ = match_.Snapshot();
-        marks_->Show(presses);
+        ShowHint(presses);
     }
     emit DecisionArrived();
     // The match has moved on meanwhile: what is wanted is decided again for where it is now.
@@ -117,6 +170,18 @@ void ComputerPlay::Arrive(const std::vector<Place>& presses) {
         !match_.AnnouncingEnd()) {
         Decide();
     }
+}
+
+void ComputerPlay::ShowHint(const std::vector<Place>& presses) {
+    if (!presses.empty()) {
+        marks_->Show(presses);
+    } else if (marked_->Counters.HandCells < RolloutPlayer::ShapeCells) {
+        marks_->ShowNote(QCoreApplication::translate(GameScreenContext, TooFewHandCellsNote)
+                             .arg(RolloutPlayer::ShapeCells));
+    } else {
+        marks_->ShowNote(QCoreApplication::translate(GameScreenContext, PlaceNothingNote));
+    }
+    emit HintShown(presses);
 }
 
 } // namespace kelvoran

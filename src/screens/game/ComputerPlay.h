@@ -34,7 +34,8 @@ public:
     ComputerPlay(const ComputerPlay&) = delete;
     ComputerPlay& operator=(const ComputerPlay&) = delete;
 
-    // Ctrl+H: marks the places the computer would press now, for a moment.
+    // Ctrl+H: marks the places the computer would press now, for a moment; or, when it would
+    // press none, says so on the board.
     void Hint();
     // Ctrl+D: the computer plays blue from now on, or stops.
     void ToggleAuto();
@@ -42,8 +43,16 @@ public:
     // A decision is being made.
     bool Deciding() const { return deciding_; }
 
-    // What the game screen tells it. The board has been shown afresh: after a step, a press,
-    // a load or a new match.
+    // What the game screen tells it. The player presses the board: `press` makes the press,
+    // after which the hint follows what it did.
+    template <typename Press>
+    void PlayerPresses(Press press) {
+        playerPressing_ = true;
+        press();
+        playerPressing_ = false;
+        FollowPress();
+    }
+    // The board has been shown afresh: after a step, a press, a load or a new match.
     void BoardShown();
     // The match has ended, or another has taken its place: the computer stops playing.
     void MatchEnded();
@@ -58,11 +67,19 @@ public:
 signals:
     // A decision has come back and been acted on, or found out of date.
     void DecisionArrived();
+    // A hint is shown: the places it marks, none when it is best to place nothing now or too
+    // few hand cells are left.
+    void HintShown(const std::vector<Place>& places);
+    // The computer has started or stopped playing blue.
+    void AutoChanged(bool playing);
 
 private:
     void Decide();
     void Arrive(const std::vector<Place>& presses);
     void Finish();
+    void ShowHint(const std::vector<Place>& presses);
+    void FollowPress();
+    void StopAuto();
 
     Match& match_;
     HintMarks* marks_;
@@ -72,8 +89,9 @@ private:
     bool auto_ = false;
     bool hintWanted_ = false;
     bool deciding_ = false;
-    bool heldStep_ = false; // the decision under way has held a step already
-    bool pressing_ = false; // the computer's own presses are being made
+    bool heldStep_ = false;       // the decision under way has held a step already
+    bool pressing_ = false;       // the computer's own presses are being made
+    bool playerPressing_ = false; // the player's press is being made
     MatchState decidingOn_;
     // The position the computer has played, and the one the marks are for.
     std::optional<MatchState> played_;

@@ -153,6 +153,9 @@ void GameScreen::SetUpCompanions() {
     computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
+    // The title says when the computer plays blue, and nothing else of the screen changes.
+    connect(computer_.get(), &ComputerPlay::AutoChanged, this,
+            [this](bool playing) { setWindowTitle(tr(playing ? AutoTitle : GameTitle)); });
     for (const GameKey& key : GameScreenKeys) {
         if (key.Shortcut) {
             connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
@@ -192,6 +195,7 @@ void GameScreen::ClearBoardPicture() {
     // The composition picture covers the whole of the board picture.
     PictureBox& board = BoardPicture();
     controls_.Get<picUra>().resize(board.size());
+    composition_.Forget();
     for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
         for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
             PutTile(board, column, row, TileBlank);
@@ -202,15 +206,15 @@ void GameScreen::ClearBoardPicture() {
 
 void GameScreen::DrawGeneration(const Board& board, std::int32_t layer) {
     // Composed off-screen and shown with one copy: nobody ever sees half a generation. The
-    // whole board is composed, every place with its tile; beyond the board the composition
-    // picture keeps its black ground. The board picture already holds the same pixels
-    // wherever no tile changed, so the copy need only cover the changed tiles.
+    // composition picture holds the whole board, every place with its tile; beyond the board
+    // it keeps its black ground. It and the board picture already hold the same pixels
+    // wherever no tile changed, so each is brought up to date only where tiles changed.
     PixelImage& composed = controls_.Get<picUra>().Pixels();
-    ComposeBoard(composed, board.Bits(layer), *tiles_);
-    changed_.Drawn(board.Bits(layer));
-    for (const PixelRect& band : changed_.Bands()) {
-        CopyPixels(composed, {band.Left, band.Top}, BoardPicture().Pixels(), {band.Left, band.Top},
-                   band.Width, band.Height);
+    PixelImage& shown = BoardPicture().Pixels();
+    composition_.Compose(composed, board.Bits(layer), *tiles_);
+    for (const PixelRect& run : TileRuns(changed_.Drawn(board.Bits(layer)))) {
+        CopyPixels(composed, {run.Left, run.Top}, shown, {run.Left, run.Top}, run.Width,
+                   run.Height);
     }
 }
 
@@ -221,8 +225,13 @@ void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) 
 
 void GameScreen::Refresh() {
     ShowCounters();
-    // The window already shows every tile that has not changed since the last refresh.
-    BoardPicture().Refresh(ToQRect(changed_.Take()));
+    // The window already shows every tile that has not changed since the last refresh: only
+    // a few rectangles around the changed ones are painted and sent to the display.
+    QRegion changed;
+    for (const PixelRect& piece : changed_.TakePieces()) {
+        changed += ToQRect(piece);
+    }
+    BoardPicture().Refresh(changed);
     if (chart_ != nullptr) {
         chart_->Follow();
     }
@@ -277,9 +286,9 @@ void GameScreen::DescribeBoard() {
 }
 
 void GameScreen::PressBoard(QPointF position) {
-    // Any press takes the hint's marks away, a refused one too.
-    computer_->Marks().Clear();
-    match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    computer_->PlayerPresses([&] {
+        match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    });
 }
 
 void GameScreen::ToggleChart() {

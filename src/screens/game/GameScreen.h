@@ -108,6 +108,9 @@ private:
 
     GameScreenControls controls_;
     std::unique_ptr<TileSources> tiles_;
+    // What the composition picture holds, and which tiles of the board picture the window
+    // does not show yet.
+    BoardComposition composition_;
     ChangedTiles changed_;
     // What the counter labels put around their numbers, and what assistive technology reads
     // each counter as, in the interface language.

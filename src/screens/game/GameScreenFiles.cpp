@@ -3,6 +3,7 @@
 
 #include "core/match/Captions.h"
 #include "core/match/MatchFile.h"
+#include "screens/game/ComputerPlay.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameScreenTexts.h"
 #include "screens/services/FileDialogService.h"
@@ -17,6 +18,8 @@
 #include <array>
 #include <cassert>
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <variant>
 
 namespace kelvoran {
@@ -49,29 +52,52 @@ QString Shown(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
+// The cause in the interface language: the text for its step if there is one, else the one
+// for every step, else its errno name.
 QString Reason(const FileFailure& failure) {
-    const auto reason =
-        std::find_if(ReasonTexts.begin(), ReasonTexts.end(),
-                     [&](const ReasonText& text) { return text.Error == failure.Error; });
-    return reason != ReasonTexts.end() ? Text(reason->Text)
-                                       : QString::fromStdString(failure.Reason);
+    const auto forStep = [&](std::optional<FileStep> step) {
+        return std::find_if(ReasonTexts.begin(), ReasonTexts.end(), [&](const ReasonText& text) {
+            return text.Error == failure.Error && text.Step == step;
+        });
+    };
+    auto reason = forStep(failure.Step);
+    if (reason == ReasonTexts.end()) {
+        reason = forStep(std::nullopt);
+    }
+    if (reason != ReasonTexts.end()) {
+        return Text(reason->Text);
+    }
+    const char* name = ::strerrorname_np(failure.Error);
+    return Text(UnknownReasonText)
+        .arg(name != nullptr ? QString::fromLatin1(name) : QString::number(failure.Error));
 }
 
-QString WhyFileFailed(const FileFailure& failure) {
+// Why a file could not be read, or written as a save (`saving`).
+QString WhyFileFailed(const FileFailure& failure, bool saving) {
     if (failure.Step == FileStep::NotAFile) {
         const auto kind =
             std::find_if(KindTexts.begin(), KindTexts.end(),
                          [&](const KindText& text) { return text.Kind == failure.Kind; });
         return Text(NotAFileText).arg(Text(kind != KindTexts.end() ? kind->Text : OtherKindText));
     }
+    if (saving && failure.Step == FileStep::Read) {
+        // A save reads only the old file, to keep a copy of it before writing it in place.
+        return Text(SaveReadText).arg(Reason(failure));
+    }
     const auto step = std::find_if(FileStepTexts.begin(), FileStepTexts.end(),
                                    [&](const StepText& text) { return text.Step == failure.Step; });
     assert(step != FileStepTexts.end());
+    QString why;
     if (failure.Step == FileStep::ReadOnlyFolder) {
         const std::filesystem::path folder = failure.Target.parent_path();
-        return Text(step->Text).arg(Shown(folder.empty() ? "." : folder), Reason(failure));
+        why = Text(step->Text).arg(Shown(folder.empty() ? "." : folder), Reason(failure));
+    } else {
+        why = Text(step->Text).arg(Reason(failure));
     }
-    return Text(step->Text).arg(Reason(failure));
+    if (!failure.Backup.empty()) {
+        why += Text(BackupKeptText).arg(Shown(failure.Backup));
+    }
+    return why;
 }
 
 QString WhyNotASavedGame(const SavedGameFailure& failure) {
@@ -94,7 +120,7 @@ QString WhySaveFailed(const SaveFailure& failure) {
     if (const auto* counter = std::get_if<CounterTooLarge>(&failure)) {
         return Text(UnreadableCounterText).arg(NameOfItem(counter->Item)).arg(counter->Value);
     }
-    return WhyFileFailed(std::get<FileFailure>(failure));
+    return WhyFileFailed(std::get<FileFailure>(failure), true);
 }
 
 } // namespace
@@ -124,6 +150,12 @@ void GameScreen::SaveGame() {
         return;
     }
     if (const std::optional<SaveFailure> failure = SaveMatchFile(*path, match_, *fileSystem_)) {
+        const auto* file = std::get_if<FileFailure>(&*failure);
+        if (file != nullptr && file->Replaced) {
+            // The file holds the game; only its safety on the disk is in doubt.
+            ShowFileProblem(Text(SavedNotFlushed).arg(Shown(*path), Reason(*file)));
+            return;
+        }
         ShowFileProblem(Text(SaveFailed).arg(Shown(*path), WhySaveFailed(*failure)));
     }
 }
@@ -137,7 +169,7 @@ void GameScreen::LoadGame() {
     const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(*path, *fileSystem_);
     if (const auto* failure = std::get_if<LoadFailure>(&reading)) {
         if (const auto* file = std::get_if<FileFailure>(failure)) {
-            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*file)));
+            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*file, false)));
             return;
         }
         // A file with another title is none of the game's saves; it is passed over in silence.
@@ -147,6 +179,9 @@ void GameScreen::LoadGame() {
         }
         return;
     }
+    // Another match takes the place of this one: the computer no longer plays, as after a new
+    // match or the end of one.
+    computer_->MatchEnded();
     match_.LoadSavedGame(std::get<SavedGame>(reading));
 }
 

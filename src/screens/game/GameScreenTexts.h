@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 
 // What the game screen says, and the numbers of its speed bar: kept together so that every
 // front end of the game shows the same. Each text is Japanese, the game's own language, and is
@@ -15,8 +16,17 @@
 
 namespace kelvoran {
 
-// The title of both screens' windows.
+// The title of both screens' windows; the game screen's while the computer plays blue.
 inline constexpr const char* GameTitle = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン");
+inline constexpr const char* AutoTitle =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン（自動）");
+
+// What a hint without places says on the board: the computer would place nothing now, or
+// too few hand cells are left for its shapes (%1, how many it needs).
+inline constexpr const char* PlaceNothingNote =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "いまは置かないのが最善です");
+inline constexpr const char* TooFewHandCellsNote =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "手持ちセルが足りません（%1つ必要です）");
 
 // The speed bar's value is the timer's interval in milliseconds: left is fast.
 inline constexpr int FastestInterval = 50;
@@ -111,20 +121,76 @@ inline constexpr std::array<StepText, 11> FileStepTexts{{
                        "フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。")},
 }};
 
-// The usual causes, said in Japanese.
+// The causes, said in Japanese: every one the file operations of a save or a load can give,
+// each for one step or for any. A cause not among them is told by its errno name, as
+// UnknownReasonText says it.
 struct ReasonText {
     int Error;
+    std::optional<FileStep> Step; // the step it is for; any step when none
     const char* Text;
 };
-inline constexpr std::array<ReasonText, 7> ReasonTexts{{
-    {ENOSPC, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ディスクの空きが足りません")},
-    {EDQUOT, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ディスクの使用量が上限に達しています")},
-    {EACCES, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "アクセスが許可されていません")},
-    {EPERM, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "アクセスが許可されていません")},
-    {EROFS, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "読み取り専用のファイルシステムです")},
-    {ENOENT, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルまたはフォルダーが見つかりません")},
-    {ENAMETOOLONG, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "名前が長すぎます")},
+static_assert(LargestFileRead == 16 * 1024 * 1024, "the text of EFBIG for a read names the size");
+// clang-format off
+inline constexpr std::array<ReasonText, 35> ReasonTexts{{
+    {ENOSPC, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ディスクの空きが足りません")},
+    {EDQUOT, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ディスクの使用量が上限に達しています")},
+    {EACCES, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "アクセスが許可されていません")},
+    {EPERM, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "アクセスが許可されていません")},
+    {EROFS, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "読み取り専用のファイルシステムです")},
+    {ENOENT, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルまたはフォルダーが見つかりません")},
+    {ENAMETOOLONG, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "名前が長すぎます")},
+    {ELOOP, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "シンボリックリンクが多すぎるか、輪になっています")},
+    {ENOTDIR, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "途中の名前がフォルダーではありません")},
+    {EISDIR, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "フォルダーです")},
+    {EIO, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ディスクの読み書きでエラーが起きました")},
+    // A file larger than any saved game is not read to its end: the game's own limit.
+    {EFBIG, FileStep::Read, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "16 MiB を超えていて、セーブデータにしては大きすぎます")},
+    {EFBIG, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルが大きくなりすぎます")},
+    {EOVERFLOW, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルが大きすぎて扱えません")},
+    {EMFILE, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "開いているファイルが多すぎます")},
+    {ENFILE, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "システム全体で開いているファイルが多すぎます")},
+    {ENOMEM, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "メモリーが足りません")},
+    {ENXIO, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "その装置がありません")},
+    {ENODEV, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "その装置がありません")},
+    {ETXTBSY, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "動いているプログラムのファイルです")},
+    {EBUSY, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ほかで使われています")},
+    {EEXIST, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "同じ名前のファイルがすでにあります")},
+    {EINVAL, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "このファイルシステムでは使えない名前か操作です")},
+    {EILSEQ, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "このファイルシステムでは使えない文字が名前にあります")},
+    {EINTR, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "途中で中断されました")},
+    {EAGAIN, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルがほかのプログラムに押さえられています")},
+    // The old file, to be written in place, was no longer the one copied: another had taken
+    // its place meanwhile.
+    {ESTALE, FileStep::Write, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "書き込む前に、別のファイルがその場所に置かれました")},
+    {ESTALE, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ネットワーク上のファイルが変わって、もう使えません")},
+    {EMLINK, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "リンクが多すぎます")},
+    {EXDEV, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "別のファイルシステムにまたがっています")},
+    {ENOTEMPTY, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "フォルダーが空ではありません")},
+    {ENOTSUP, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "このファイルシステムではできない操作です")},
+    {ENOSYS, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "このシステムではできない操作です")},
+    {ENOTCONN, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルのある場所とつながっていません")},
+    {ETIMEDOUT, std::nullopt, QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルのある場所から時間内に応答がありません")},
 }};
+// clang-format on
+// Any other cause: %1 is its errno name, such as EXDEV, or its number.
+inline constexpr const char* UnknownReasonText =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "思いがけないエラー %1 です");
+
+// Why a save failed when the old file, which was to be written in place and copied first,
+// could not be read: the saver may write it but not read it, say. %1 is the cause.
+inline constexpr const char* SaveReadText = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen",
+    "前のファイルを読み込めないため、その控えを作れず、上書きしませんでした（%1）。");
+// Said after why a save failed, when the old file was written in place, could not be given
+// back what it held, and that is kept in a copy beside it: %1 is the copy.
+inline constexpr const char* BackupKeptText =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルの前の内容は「%1」に残してあります。");
+// The box of a save whose file holds the game, but whose folder could not be brought onto the
+// disk after the rename: %1 is the file, %2 the cause.
+inline constexpr const char* SavedNotFlushed = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen",
+    "「%1」にセーブしましたが、ディスクに書き終えたことを確かめられませんでした（%2）。"
+    "コンピューターが急に止まると、このセーブが失われることがあります。");
 
 // Something other than a file at the path: %1 is what it is.
 inline constexpr const char* NotAFileText =

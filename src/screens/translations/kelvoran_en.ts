@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>ファイルをディスクに書き終えられませんでした（%1）。</source>
-        <translation>The file could not be written out to the disk (%1).</translation>
+        <translation>The system could not confirm that the file is safely on the disk (%1).</translation>
     </message>
     <message>
         <source>ファイルを閉じられませんでした（%1）。</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1が %2 になっていて、セーブできる範囲（-2147483648～2147483647）を超えています。</source>
-        <translation>%1 stands at %2, outside the range a save can hold (-2147483648 to 2147483647).</translation>
+        <translation>%1 is %2, outside the range a saved game can hold (-2147483648 to 2147483647).</translation>
     </message>
     <message>
         <source>タイトル</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>ファイルの場所を確かめられませんでした（%1）。</source>
-        <translation>Where the file is could not be looked up (%1).</translation>
+        <translation>The file there could not be examined (%1).</translation>
     </message>
     <message>
         <source>ファイルが読み取り専用のため、上書きできません（%1）。</source>
@@ -276,11 +276,11 @@
     </message>
     <message>
         <source>フォルダー「%1」が読み取り専用のため、ファイルを作れません（%2）。</source>
-        <translation>The folder “%1” is read-only, so no file can be made there (%2).</translation>
+        <translation>The folder “%1” is read-only, so no file can be created there (%2).</translation>
     </message>
     <message>
         <source>ディスクの空きが足りません</source>
-        <translation>not enough space on the disk</translation>
+        <translation>there is not enough space on the disk</translation>
     </message>
     <message>
         <source>ディスクの使用量が上限に達しています</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>アクセスが許可されていません</source>
-        <translation>access is not permitted</translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>読み取り専用のファイルシステムです</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>ファイルまたはフォルダーが見つかりません</source>
-        <translation>no such file or folder</translation>
+        <translation>there is no such file or folder</translation>
     </message>
     <message>
         <source>名前が長すぎます</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>ファイルではなく、%1です。</source>
-        <translation>It is not a file but %1.</translation>
+        <translation>It is %1, not a file.</translation>
     </message>
     <message>
         <source>フォルダー</source>
@@ -325,6 +325,142 @@
     <message>
         <source>特殊なファイル</source>
         <translation>a special file</translation>
+    </message>
+    <message>
+        <source>ケルヴォラン（自動）</source>
+        <translation>Kelvoran (auto)</translation>
+    </message>
+    <message>
+        <source>いまは置かないのが最善です</source>
+        <translation>Best to place nothing now</translation>
+    </message>
+    <message>
+        <source>手持ちセルが足りません（%1つ必要です）</source>
+        <translation>Too few hand cells (%1 are needed)</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎるか、輪になっています</source>
+        <translation>too many symbolic links, or links that go round in a circle</translation>
+    </message>
+    <message>
+        <source>途中の名前がフォルダーではありません</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダーです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きでエラーが起きました</source>
+        <translation>the disk reported an error while reading or writing</translation>
+    </message>
+    <message>
+        <source>16 MiB を超えていて、セーブデータにしては大きすぎます</source>
+        <translation>it is over 16 MiB, too large to be a saved game</translation>
+    </message>
+    <message>
+        <source>ファイルが大きくなりすぎます</source>
+        <translation>the file would be larger than allowed</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて扱えません</source>
+        <translation>the file is too large to be handled</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>システム全体で開いているファイルが多すぎます</source>
+        <translation>too many files are open on this computer</translation>
+    </message>
+    <message>
+        <source>メモリーが足りません</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>その装置がありません</source>
+        <translation>there is no such device</translation>
+    </message>
+    <message>
+        <source>動いているプログラムのファイルです</source>
+        <translation>it is the file of a program that is running</translation>
+    </message>
+    <message>
+        <source>ほかで使われています</source>
+        <translation>it is in use</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルがすでにあります</source>
+        <translation>a file of that name exists already</translation>
+    </message>
+    <message>
+        <source>このファイルシステムでは使えない名前か操作です</source>
+        <translation>the file system does not allow this name or this operation</translation>
+    </message>
+    <message>
+        <source>このファイルシステムでは使えない文字が名前にあります</source>
+        <translation>the name has a character the file system does not allow</translation>
+    </message>
+    <message>
+        <source>途中で中断されました</source>
+        <translation>it was interrupted</translation>
+    </message>
+    <message>
+        <source>ファイルがほかのプログラムに押さえられています</source>
+        <translation>another program is holding the file</translation>
+    </message>
+    <message>
+        <source>書き込む前に、別のファイルがその場所に置かれました</source>
+        <translation>another file was put in its place before it could be written</translation>
+    </message>
+    <message>
+        <source>ネットワーク上のファイルが変わって、もう使えません</source>
+        <translation>the file on the network has changed and can no longer be used</translation>
+    </message>
+    <message>
+        <source>リンクが多すぎます</source>
+        <translation>too many links</translation>
+    </message>
+    <message>
+        <source>別のファイルシステムにまたがっています</source>
+        <translation>it spans another file system</translation>
+    </message>
+    <message>
+        <source>フォルダーが空ではありません</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>このファイルシステムではできない操作です</source>
+        <translation>the file system does not support this</translation>
+    </message>
+    <message>
+        <source>このシステムではできない操作です</source>
+        <translation>the system does not support this</translation>
+    </message>
+    <message>
+        <source>ファイルのある場所とつながっていません</source>
+        <translation>the place where the file is kept is not connected</translation>
+    </message>
+    <message>
+        <source>ファイルのある場所から時間内に応答がありません</source>
+        <translation>the place where the file is kept did not answer in time</translation>
+    </message>
+    <message>
+        <source>思いがけないエラー %1 です</source>
+        <translation>an unexpected error, %1</translation>
+    </message>
+    <message>
+        <source>前のファイルを読み込めないため、その控えを作れず、上書きしませんでした（%1）。</source>
+        <translation>The file there could not be read, so no copy of it could be kept, and it was left as it was (%1).</translation>
+    </message>
+    <message>
+        <source>ファイルの前の内容は「%1」に残してあります。</source>
+        <translation> What the file held before is kept in “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」にセーブしましたが、ディスクに書き終えたことを確かめられませんでした（%2）。コンピューターが急に止まると、このセーブが失われることがあります。</source>
+        <translation>The game was saved to “%1”, but the system could not confirm that it is safely on the disk (%2). If the computer stops suddenly, this save may be lost.</translation>
     </message>
 </context>
 <context>
@@ -355,7 +491,7 @@
     </message>
     <message>
         <source>赤いセルのすぐそば（まわり1マス以内）には置くことも取り消すこともできません。</source>
-        <translation>Next to a red cell (within one place of it) nothing can be placed or taken back.</translation>
+        <translation>Nothing can be placed or taken back right next to a red cell (within one place of it).</translation>
     </message>
     <message>
         <source>緑のセルは次の世代で青になります。盤を押すと、ゲームは一時停止します。</source>
@@ -363,31 +499,31 @@
     </message>
     <message>
         <source>キーボードでも遊べます。盤を選んで矢印キーでカーソルを動かし、スペースキーかEnterキーでカーソルの場所を押します。</source>
-        <translation>You can play from the keyboard too: with the board chosen, move the cursor with the arrow keys, and press Space or Enter to press the place under the cursor.</translation>
+        <translation>You can play from the keyboard too: select the board, move the cursor with the arrow keys, and press Space or Enter to press the place under the cursor.</translation>
     </message>
     <message>
         <source>世代の進み方（まわりの8マスで決まります）</source>
-        <translation>How a generation follows (the eight places around a place decide)</translation>
+        <translation>How each generation follows from the last (each place is decided by its eight neighbours)</translation>
     </message>
     <message>
         <source>青がちょうど3つ：そのマスは青になります（赤のセルも青に変わります）。ただし、青のセルでとなりに赤があれば消えます。</source>
-        <translation>Exactly three blue: the place becomes blue (a red cell turns blue too). But a blue cell with a red neighbour dies.</translation>
+        <translation>Exactly three blue neighbours: the place becomes blue (a red cell there turns blue too). But a blue cell with a red neighbour dies.</translation>
     </message>
     <message>
         <source>青がちょうど2つで赤がない：そのマスはそのままです。</source>
-        <translation>Exactly two blue and no red: the place stays as it is.</translation>
+        <translation>Exactly two blue neighbours and no red: the place stays as it is.</translation>
     </message>
     <message>
         <source>そうでなく赤がちょうど3つ：そのマスは赤になります（青のセルも赤に変わります）。ただし、赤のセルでとなりに青があれば消えます。</source>
-        <translation>Otherwise exactly three red: the place becomes red (a blue cell turns red too). But a red cell with a blue neighbour dies.</translation>
+        <translation>Otherwise, exactly three red neighbours: the place becomes red (a blue cell there turns red too). But a red cell with a blue neighbour dies.</translation>
     </message>
     <message>
         <source>赤がちょうど2つで青がない：そのマスはそのままです。</source>
-        <translation>Exactly two red and no blue: the place stays as it is.</translation>
+        <translation>Exactly two red neighbours and no blue: the place stays as it is.</translation>
     </message>
     <message>
         <source>制限時間を過ぎると、赤が5つ以上のマスも赤になります。</source>
-        <translation>Once the time limit has passed, a place with five red or more becomes red as well.</translation>
+        <translation>Once the time limit has passed, a place with five or more red neighbours becomes red as well.</translation>
     </message>
     <message>
         <source>それ以外のマスは空きになります。</source>
@@ -419,7 +555,7 @@
     </message>
     <message>
         <source>盤、ボタン、速さのバーを順に選ぶ</source>
-        <translation>Choose the board, the buttons and the speed bar in turn</translation>
+        <translation>Move between the board, the buttons and the speed bar</translation>
     </message>
     <message>
         <source>矢印キー</source>
@@ -427,7 +563,7 @@
     </message>
     <message>
         <source>盤のカーソルを動かす（端から反対の端へ）</source>
-        <translation>Move the board&apos;s cursor (off one edge and on at the other)</translation>
+        <translation>Move the board&apos;s cursor (it wraps round from one edge to the other)</translation>
     </message>
     <message>
         <source>スペース、Enter</source>
@@ -435,7 +571,7 @@
     </message>
     <message>
         <source>盤のカーソルの場所を押す（マウスで押すのと同じ）</source>
-        <translation>Press the place under the board&apos;s cursor (as the mouse does)</translation>
+        <translation>Press the place under the board&apos;s cursor, as a click would</translation>
     </message>
     <message>
         <source>設定画面</source>
@@ -443,19 +579,11 @@
     </message>
     <message>
         <source>次の設定へ</source>
-        <translation>On to the next setting</translation>
+        <translation>Go to the next setting</translation>
     </message>
     <message>
         <source>コンピューターの手助け</source>
         <translation>Help from the computer</translation>
-    </message>
-    <message>
-        <source>Ctrl+H（ヒント）：コンピューターがいま置く場所を、盤の上に少しの間黄色の枠で示します。次の世代に進むか盤を押すと消えます。置かないほうがよいときや手持ちセルが足りないときは何も示しません。</source>
-        <translation>Ctrl+H (hint): the computer marks the places where it would put cells now, with yellow frames over the board for a moment. They go at the next generation or when you press the board. When placing nothing is better, or there are too few hand cells, nothing is marked.</translation>
-    </message>
-    <message>
-        <source>Ctrl+D（自動）：コンピューターが青を打ちます。もう一度押すか、ゲームが終わると止まります。</source>
-        <translation>Ctrl+D (auto): the computer plays blue. It stops when you press it again or when the match ends.</translation>
     </message>
     <message>
         <source>ヒント：コンピューターが置く場所を示す</source>
@@ -464,6 +592,18 @@
     <message>
         <source>自動：コンピューターが青を打つ（もう一度押すと止まる）</source>
         <translation>Auto: the computer plays blue (press again to stop)</translation>
+    </message>
+    <message>
+        <source>Ctrl+H（ヒント）：コンピューターがいま置く場所を、盤の上に白い点で示します（黄色の枠はキーボードのカーソルです）。点を押すとそこにセルを置き、残りの点はそのまま残ります。点は、次の世代に進むか、ほかの場所を押すか、しばらくたつと消えます。速く進めていても、少しの間は残ります。</source>
+        <translation>Ctrl+H (hint): the computer marks the places where it would put cells now with white dots on the board (a yellow frame is the keyboard&apos;s cursor). Press a dot to put a cell there; the other dots stay. The dots go at the next generation, when you press another place, or after a few seconds; however fast the match runs, they stay for a moment first.</translation>
+    </message>
+    <message>
+        <source>置かないほうがよいときや手持ちセルが足りないときは、盤の中ほどにそう書きます。</source>
+        <translation>When it is best to place nothing, or there are too few hand cells, a note in the middle of the board says so.</translation>
+    </message>
+    <message>
+        <source>Ctrl+D（自動）：コンピューターが青を打ちます。そのあいだ、ウィンドウのタイトルに「（自動）」と出ます。もう一度押すか、ゲームが終わるか、リトライやロードで別のゲームになると止まります。</source>
+        <translation>Ctrl+D (auto): the computer plays blue, and the window&apos;s title says “(auto)” meanwhile. It stops when you press Ctrl+D again, when the match ends, or when Retry or Load brings another match.</translation>
     </message>
 </context>
 <context>

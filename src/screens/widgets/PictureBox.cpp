@@ -40,7 +40,7 @@ void PictureBox::Refresh() {
     repaint();
 }
 
-void PictureBox::Refresh(const QRect& area) {
+void PictureBox::Refresh(const QRegion& area) {
     if (!area.isEmpty()) {
         repaint(area.translated(contentsRect().topLeft()));
     }
@@ -62,11 +62,21 @@ void PictureBox::SetMarker(std::optional<QRect> area) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     // The board is pixel art: where the screen has several pixels to each of the window's,
     // each pixel of the image becomes a solid block, never a blend with its neighbours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(contentsRect().topLeft(), ViewOf(Pixels()));
+    // Each rectangle of the region is copied by itself, clipped to itself: an image clipped to
+    // a region of several rectangles goes through the painter's general path, which costs
+    // many times more than a plain copy.
+    const QRect contents = contentsRect();
+    const QImage image = ViewOf(Pixels());
+    for (const QRect& rect : event->region()) {
+        const QRect area = rect.intersected(contents);
+        if (!area.isEmpty()) {
+            painter.setClipRect(area);
+            painter.drawImage(area.topLeft(), image, area.translated(-contents.topLeft()));
+        }
+    }
     if (marker_) {
         // Two pixels wide: the outermost of the area and the one beyond it, on each side.
         painter.setClipRegion(event->region().intersected(contentsRect()));

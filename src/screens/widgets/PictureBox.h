@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QRegion>
 
 #include <optional>
 
@@ -40,8 +41,8 @@ public:
     // Shows the image on the screen now.
     void Refresh();
     // Shows the part of the image in `area` (drawing-area pixels) now; the rest of the box
-    // already shows what the image holds.
-    void Refresh(const QRect& area);
+    // already shows what the image holds. Only that part is painted and sent to the display.
+    void Refresh(const QRegion& area);
 
     // A frame drawn over the picture around `area` (drawing-area pixels), never into its
     // image, or none. It lies across the edge of the area, a pixel to either side of it.

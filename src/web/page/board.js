@@ -95,16 +95,12 @@ export class BoardCanvas {
             context.fillRect(left + side - 2, top + 2, 2, side - 4);
         }
         if (this.marks.length > 0) {
-            const { colour, thickness } = this.markLook;
+            const { colour, inset } = this.markLook;
             context.fillStyle = `rgb(${colour[0]}, ${colour[1]}, ${colour[2]})`;
             for (const [column, row] of this.marks) {
-                const left = column * TileSize;
-                const top = row * TileSize;
-                // The frame is the tile less its middle: four bars, no blending at the corners.
-                context.fillRect(left, top, TileSize, thickness);
-                context.fillRect(left, top + TileSize - thickness, TileSize, thickness);
-                context.fillRect(left, top + thickness, thickness, TileSize - 2 * thickness);
-                context.fillRect(left + TileSize - thickness, top + thickness, thickness, TileSize - 2 * thickness);
+                // A square dot in the middle of the tile, nothing like the cursor's frame.
+                const side = TileSize - 2 * inset;
+                context.fillRect(column * TileSize + inset, row * TileSize + inset, side, side);
             }
         }
     }

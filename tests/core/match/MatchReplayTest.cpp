@@ -74,16 +74,21 @@ TEST_F(RecordCheckTest, ALegalRecordIsCheckedAsWhatItIs) {
 }
 
 TEST_F(RecordCheckTest, APressTheRulesRefuseIsTheFaultWithWhatTheRulesSay) {
-    // At generation 0 the hand cells are still there; from 1 on the player has spent them
-    // all, and they are blue.
-    ASSERT_EQ(Before(1).Counters.HandCells, 0);
+    // At generation 0 the hand cells are still there; later the player has spent them all,
+    // and some of them stand as blue.
+    std::int64_t spent = 1;
+    while (played.before.contains(spent) && !(Before(spent).Counters.HandCells == 0 &&
+                                              PlaceFor(Before(spent), PressEffect::OnBlue, 0))) {
+        ++spent;
+    }
+    ASSERT_TRUE(played.before.contains(spent)) << "the player never spent every hand cell";
     const struct {
         std::int64_t Generation;
         PressEffect Effect;
     } cases[] = {
         {0, PressEffect::NearRed},
-        {50, PressEffect::NoHandCells},
-        {1, PressEffect::OnBlue},
+        {spent, PressEffect::NoHandCells},
+        {spent, PressEffect::OnBlue},
     };
     for (const auto& c : cases) {
         const MatchState match = Before(c.Generation);

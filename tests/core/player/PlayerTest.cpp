@@ -147,31 +147,48 @@ TEST(PlayerTest, EveryPressOfEveryPlayerPlacesACellByTheRules) {
     }
 }
 
-TEST(PlayerTest, RandomSpendsEveryHandCellItCanOnDistinctFreePlaces) {
-    // The window holds few free places: with more hand cells than that, every one is taken.
-    const auto boards = ScriptedBoards(40);
-    const MatchState& window = boards[1].second;
-    std::set<std::pair<std::int32_t, std::int32_t>> free;
-    for (std::int32_t row = 0; row < Board::BoardHeight; ++row) {
-        for (std::int32_t column = 0; column < Board::BoardWidth; ++column) {
-            if (EffectOfPress(window, {column, row}) == PressEffect::Placed) {
-                free.insert({column, row});
-            }
+// The random player places one of the shapes the rollout player considers, a shape at a
+// time and only while it has the hand cells for one; which one is up to chance.
+TEST(PlayerTest, RandomPlacesOneOfTheRolloutPlayersShapesAtRandom) {
+    const auto boards = ScriptedBoards(30);
+    const MatchState& position = boards[2].second;
+    const std::vector<RolloutPlayer::Shape> shapes = RolloutPlayer::EdgeShapes(position);
+    ASSERT_GT(shapes.size(), 4u);
+    std::set<std::vector<std::pair<std::int32_t, std::int32_t>>> chosen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const std::vector<Place> presses = MakePlayer(Named("random"), seed)->Decide(position);
+        ASSERT_EQ(presses.size(), 3u);
+        EXPECT_TRUE(
+            std::any_of(shapes.begin(), shapes.end(), [&](const RolloutPlayer::Shape& shape) {
+                return std::equal(shape.begin(), shape.end(), presses.begin(), presses.end());
+            }));
+        MatchState pressed = position;
+        std::vector<std::pair<std::int32_t, std::int32_t>> key;
+        for (const Place& place : presses) {
+            EXPECT_EQ(PressPlace(pressed, place), PressEffect::Placed);
+            key.emplace_back(place.Column, place.Row);
         }
+        chosen.insert(key);
     }
-    ASSERT_GT(free.size(), 5u);
-    ASSERT_LT(free.size(), 40u);
-    const std::vector<Place> all = MakePlayer(Named("random"), 1)->Decide(window);
-    std::set<std::pair<std::int32_t, std::int32_t>> pressed;
-    for (const Place& place : all) {
-        pressed.insert({place.Column, place.Row});
-    }
-    EXPECT_EQ(pressed, free);
-    EXPECT_EQ(all.size(), free.size());
+    EXPECT_GT(chosen.size(), 4u);
 
-    MatchState few = window;
-    few.Counters.HandCells = 4;
-    EXPECT_EQ(MakePlayer(Named("random"), 1)->Decide(few).size(), 4u);
+    MatchState few = position;
+    few.Counters.HandCells = 2;
+    EXPECT_TRUE(MakePlayer(Named("random"), 1)->Decide(few).empty());
+}
+
+// Unlike nobody, the random player changes how matches end: its shapes meet red, and where
+// red is scarce it wins more often than a match left to itself.
+TEST(PlayerTest, TheRandomPlayerWinsMoreThanNobodyWhereRedIsScarce) {
+    BulkPlayRequest request;
+    request.Settings = MatchSettings{1000, 30, 100, 5, 0, 200, 0};
+    request.Matches = 20;
+    request.Seed = 2026;
+    request.Jobs = 4;
+    const BulkPlayResult nobody = BulkPlay(request);
+    request.Player = Named("random");
+    const BulkPlayResult random = BulkPlay(request);
+    EXPECT_GT(random.RedDiedOut, nobody.RedDiedOut + 4);
 }
 
 // A decision depends on the player's seed and what it sees, nothing else: not on what it

@@ -104,7 +104,18 @@ TEST_F(SavingInAFolderTest, TheFolderIsFlushedOnceTheNewNameIsInIt) {
 
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->Step, FileStep::Flush);
+    EXPECT_TRUE(failure->Replaced);
     EXPECT_EQ(TestFolder::Content(path), New);
+
+    // When the new file's own flush fails, nothing is replaced.
+    files = FailingFiles{};
+    files.failAt = FileStep::Flush;
+    TestFolder::Put(path, Old);
+    const std::optional<FileFailure> early = WriteWholeFile(path, New, files);
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ(early->Step, FileStep::Flush);
+    EXPECT_FALSE(early->Replaced);
+    EXPECT_EQ(TestFolder::Content(path), Old);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"game.dat"});
     EXPECT_EQ(files.opened, files.closed);
 }

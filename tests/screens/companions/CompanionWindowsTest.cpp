@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -237,8 +238,8 @@ TEST_F(CompanionWindowsTest, HelpListsEveryKeyOfBothScreensInATableInBothLanguag
         const bool japanese = language == InterfaceLanguage::Japanese;
         EXPECT_TRUE(listed(japanese ? QStringLiteral("矢印キー") : QStringLiteral("Arrow keys"),
                            japanese ? QStringLiteral("盤のカーソルを動かす（端から反対の端へ）")
-                                    : QStringLiteral("Move the board's cursor (off one edge "
-                                                     "and on at the other)")));
+                                    : QStringLiteral("Move the board's cursor (it wraps round "
+                                                     "from one edge to the other)")));
         EXPECT_EQ(help.windowTitle(), japanese ? QStringLiteral("ケルヴォランの遊び方")
                                                : QStringLiteral("How to play Kelvoran"));
         screen.reset();
@@ -273,6 +274,23 @@ std::set<QString> KeysOfManualPage(const QString& path, const QString& heading) 
     return keys;
 }
 
+// The keys the help lists in the interface language: the rows of keys, not the headings over
+// them nor a screen's row that spans both columns.
+std::set<QString> KeysOfHelp() {
+    HelpWindow help(nullptr);
+    std::set<QString> keys;
+    for (const auto& [key, what] : KeyRows(help)) {
+        if (!key.isEmpty() && key != what && what != HelpWindow::tr("はたらき")) {
+            keys.insert(key);
+        }
+    }
+    return keys;
+}
+
+QString Joined(const std::set<QString>& keys) {
+    return QStringList(keys.begin(), keys.end()).join(QStringLiteral(" | "));
+}
+
 // The manual page of each language lists exactly the keys the help of that interface lists,
 // so that neither falls behind when a key is added or its letter changes.
 TEST_F(CompanionWindowsTest, EachManualPageListsTheKeysOfItsInterface) {
@@ -286,23 +304,67 @@ TEST_F(CompanionWindowsTest, EachManualPageListsTheKeysOfItsInterface) {
     for (const Page& page : pages) {
         SCOPED_TRACE(page.Path);
         const Translations translations(page.Language);
-        HelpWindow help(nullptr);
-        std::set<QString> helpKeys;
-        for (const auto& [key, what] : KeyRows(help)) {
-            // The rows of keys, not the headings over them nor a screen's row that spans both.
-            if (!key.isEmpty() && key != what && what != HelpWindow::tr("はたらき")) {
-                helpKeys.insert(key);
-            }
-        }
+        const std::set<QString> helpKeys = KeysOfHelp();
         ASSERT_FALSE(helpKeys.empty());
         const std::set<QString> pageKeys =
             KeysOfManualPage(QStringLiteral(KELVORAN_MAN_FOLDER "/") + QString::fromUtf8(page.Path),
                              QString::fromUtf8(page.Heading));
-        EXPECT_EQ(
-            QStringList(pageKeys.begin(), pageKeys.end()).join(QStringLiteral(" | ")).toStdString(),
-            QStringList(helpKeys.begin(), helpKeys.end())
-                .join(QStringLiteral(" | "))
-                .toStdString());
+        EXPECT_EQ(Joined(pageKeys).toStdString(), Joined(helpKeys).toStdString());
+    }
+}
+
+// The keys of the player's README: the first two columns of its table of keys, the key in
+// the Japanese interface and in the English one. A row's further lines start with spaces.
+std::pair<std::set<QString>, std::set<QString>> KeysOfReadme(const QString& path) {
+    QFile readme(path);
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    std::pair<std::set<QString>, std::set<QString>> keys;
+    const qsizetype heading = lines.indexOf(QStringLiteral("Keys"));
+    EXPECT_GE(heading, 0);
+    const QRegularExpression columns(QStringLiteral("^  (\\S.*?)  +(\\S.*?)  +\\S"));
+    bool inTable = false;
+    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
+        if (inTable && !lines[i].startsWith(QLatin1Char(' '))) {
+            break; // the next section
+        }
+        const QRegularExpressionMatch row = columns.match(lines[i]);
+        if (!row.hasMatch()) {
+            continue;
+        }
+        if (row.captured(1).startsWith(QLatin1Char('-'))) {
+            inTable = true; // the line under the column headings
+            continue;
+        }
+        if (inTable) {
+            keys.first.insert(row.captured(1));
+            keys.second.insert(row.captured(2));
+        }
+    }
+    return keys;
+}
+
+// The README installed for players lists the keys of both interfaces' help: the English
+// column exactly those of the English help, the Japanese column every shortcut and access key
+// of the Japanese help (the keys the Japanese help names in words, as 矢印キー, are the same
+// keys, which the README names in English).
+TEST_F(CompanionWindowsTest, ThePlayersReadmeListsTheKeysOfBothInterfaces) {
+    const auto [japanese, english] = KeysOfReadme(QStringLiteral(KELVORAN_PLAYER_README));
+    {
+        const Translations translations(InterfaceLanguage::English);
+        EXPECT_EQ(Joined(english).toStdString(), Joined(KeysOfHelp()).toStdString());
+    }
+    const Translations translations(InterfaceLanguage::Japanese);
+    const std::set<QString> helpKeys = KeysOfHelp();
+    for (const QString& key : helpKeys) {
+        const bool inWords =
+            std::any_of(key.begin(), key.end(), [](QChar c) { return c.unicode() > 0x7f; });
+        if (!inWords) {
+            EXPECT_TRUE(japanese.count(key) == 1) << key.toStdString();
+        }
+    }
+    for (const QString& key : japanese) {
+        EXPECT_TRUE(helpKeys.count(key) == 1 || english.count(key) == 1) << key.toStdString();
     }
 }
 

@@ -130,6 +130,17 @@ TEST_F(PutTileTest, StepDrawsTheWholeBoardFromTilesOnBlack) {
     }
 }
 
+// What a board picture has painted while it is watched, in its drawing area's pixels.
+struct PaintedArea : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region().translated(-1, -1);
+        }
+        return false;
+    }
+};
+
 class BoardDrawingTest : public GameScreenFixture {
 protected:
     void SetUp() override { Open(); }
@@ -179,15 +190,7 @@ TEST_F(BoardDrawingTest, ComposedBoardEqualsTilesPutOnBlack) {
 // still hold exactly the current generation, and what was repainted must cover every tile
 // that changed, step after step and press after press.
 TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
-    struct PaintedArea : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                painted += static_cast<QPaintEvent*>(event)->region().translated(-1, -1);
-            }
-            return false;
-        }
-    } area;
+    PaintedArea area;
     Open(MatchSettings{0, 50, 0, 0, 6, 3, 2});
     const TileSources tiles = ScreensTiles();
     QCoreApplication::processEvents();
@@ -221,6 +224,30 @@ TEST_F(BoardDrawingTest, RepaintCoversEveryChangedTile) {
         before = after;
     }
     screen->BoardPicture().removeEventFilter(&area);
+}
+
+// A step that changes tiles far apart paints only around them: the window is not sent the
+// board between them, which did not change.
+TEST_F(BoardDrawingTest, AStepPaintsOnlyAroundTheTilesThatChanged) {
+    PaintedArea area;
+    Open(MatchSettings{});
+    // Red lines of three near two corners: each turns on its middle.
+    Put({{{1, 1}, CellRed},
+         {{2, 1}, CellRed},
+         {{3, 1}, CellRed},
+         {{46, 47}, CellRed},
+         {{47, 47}, CellRed},
+         {{48, 47}, CellRed}});
+    CurrentMatch().StepGeneration();
+    QCoreApplication::processEvents();
+    screen->BoardPicture().installEventFilter(&area);
+    CurrentMatch().StepGeneration();
+    screen->BoardPicture().removeEventFilter(&area);
+
+    EXPECT_TRUE(area.painted.contains(QRect(10, 0, 30, 30)));
+    EXPECT_TRUE(area.painted.contains(QRect(460, 460, 30, 30)));
+    EXPECT_EQ(area.painted.intersected(QRect(0, 0, 500, 500)),
+              QRegion(QRect(10, 0, 30, 30)) + QRect(460, 460, 30, 30));
 }
 
 TEST_F(BoardDrawingTest, PausedGameDoesNoWork) {

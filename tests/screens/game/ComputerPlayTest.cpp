@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game/ComputerPlay.h"
 
+#include "core/savegame/SavedGame.h"
+#include "core/savegame/TestFolder.h"
 #include "screens/ScreenFixture.h"
 #include "screens/game/BoardCursor.h"
 #include "screens/game/HintMarks.h"
+#include "screens/language/Translations.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -113,6 +116,22 @@ protected:
 
     HintMarks& Marks() { return screen->Computer().Marks(); }
 
+    // Asks for a hint and waits until it is shown.
+    void AskForHint() {
+        PressKey(Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
+    }
+
+    // The least time a hint stays has gone by.
+    void LetTheHintLinger() {
+        auto* least = Marks().findChild<QTimer*>(QStringLiteral("hintLeastShown"));
+        ASSERT_NE(least, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(least, "timeout"));
+        ASSERT_FALSE(Marks().Lingering());
+    }
+
+    void Step() { Find<QPushButton>("cmdOkuri")->click(); }
+
     SlowPlayer* slow_ = nullptr;
 };
 
@@ -130,8 +149,8 @@ TEST_F(ComputerPlayTest, OffUntilPressedTheGameIsAsItWas) {
 }
 
 // The marks lie over the picture: the board's image and the board itself stay as they were,
-// the window shows a frame of the mark's colour around each place's tile, and a step takes
-// them away.
+// the window shows a white dot in the middle of each place's tile, with the tile all around
+// it, and a step takes them away once they have been shown for a moment.
 TEST_F(ComputerPlayTest, CtrlHMarksThePlacesOverTheBoardWithoutTouchingItsPixels) {
     Open(WithHandCells);
     Activate();
@@ -141,55 +160,112 @@ TEST_F(ComputerPlayTest, CtrlHMarksThePlacesOverTheBoardWithoutTouchingItsPixels
     const Board board = state.Match.Board;
     const QImage shown = ShownBoard();
 
-    PressKey(Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
+    AskForHint();
 
     EXPECT_EQ(screen->BoardPicture().Image(), image);
     EXPECT_EQ(state.Match.Board, board);
     EXPECT_EQ(CurrentMatch().Counters().HandCells, 30);
     EXPECT_EQ(Marks().Places(), hint);
     const QImage marked = ShownBoard();
-    const int t = HintMarkStyle.Thickness;
+    const int inset = HintMarkStyle.Inset;
     for (const Place& place : hint) {
         const int left = place.Column * TilePixels;
         const int top = place.Row * TilePixels;
-        for (const QPoint frame :
-             {QPoint(left, top), QPoint(left + TilePixels - 1, top + 4),
-              QPoint(left + 4, top + TilePixels - t), QPoint(left + t - 1, top + TilePixels - 1)}) {
-            EXPECT_EQ(marked.pixelColor(frame), HintMarkStyle.Colour)
+        for (const QPoint dot :
+             {QPoint(left + inset, top + inset), QPoint(left + 5, top + 5),
+              QPoint(left + TilePixels - 1 - inset, top + TilePixels - 1 - inset)}) {
+            EXPECT_EQ(marked.pixelColor(dot), HintMarkStyle.Colour)
                 << place.Column << "," << place.Row;
         }
-        // Inside the frame the tile shows through.
-        for (const QPoint inside : {QPoint(left + t, top + t), QPoint(left + 5, top + 5)}) {
-            EXPECT_EQ(marked.pixelColor(inside), shown.pixelColor(inside));
+        // Around the dot the tile shows through.
+        for (const QPoint around : {QPoint(left, top), QPoint(left + inset - 1, top + 5),
+                                    QPoint(left + TilePixels - 1, top + TilePixels - 1)}) {
+            EXPECT_EQ(marked.pixelColor(around), shown.pixelColor(around));
         }
     }
     // Elsewhere the window shows the board as before.
     EXPECT_EQ(marked.pixelColor(200, 200), shown.pixelColor(200, 200));
 
-    Find<QPushButton>("cmdOkuri")->click();
+    LetTheHintLinger();
+    Step();
     EXPECT_FALSE(Marks().isVisible());
     EXPECT_TRUE(Marks().Places().empty());
     EXPECT_EQ(ShownBoard().pixelColor(300, 300),
               screen->BoardPicture().Image().pixelColor(300, 300));
 }
 
-TEST_F(ComputerPlayTest, MarksGoAtAPressEvenARefusedOneAndLetThePressThrough) {
+// The keyboard's cursor on a marked place: its yellow frame around the tile, the mark's white
+// dot inside, each plainly itself.
+TEST_F(ComputerPlayTest, AMarkAndTheKeyboardsCursorLookNothingAlike) {
+    Open(WithHandCells);
+    Activate();
+    const Place start = BoardCursor::Start;
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{start}));
+    AskForHint();
+    QTest::keyClick(&screen->BoardPicture(), Qt::Key_Right); // shows the cursor where it starts
+    ASSERT_EQ(screen->Cursor().At(), start);
+    const QImage shown = ShownBoard();
+    const int left = start.Column * TilePixels;
+    const int top = start.Row * TilePixels;
+    ASSERT_TRUE(screen->BoardPicture().Marker().has_value());
+    EXPECT_EQ(shown.pixelColor(left, top), QColor(255, 255, 0));
+    EXPECT_EQ(shown.pixelColor(left + 5, top + 5), HintMarkStyle.Colour);
+    EXPECT_NE(HintMarkStyle.Colour, QColor(255, 255, 0));
+}
+
+// A press anywhere but on a marked place takes the hint away, a refused one too, and the
+// press goes through to the board.
+TEST_F(ComputerPlayTest, APressElsewhereTakesTheHintAwayARefusedOneToo) {
     Open(WithHandCells);
     Activate();
     Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}, {31, 30}}));
-    PressKey(Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
-    Click({30, 30});
+    AskForHint();
+    Click({20, 20});
     EXPECT_FALSE(Marks().isVisible());
-    EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 30, 30), CellPending);
+    EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 20, 20), CellPending);
 
     // The red block at (10, 10) refuses a press beside it.
-    PressKey(Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
+    AskForHint();
     const Board board = state.Match.Board;
     Click({9, 9});
     EXPECT_EQ(state.Match.Board, board);
+    EXPECT_FALSE(Marks().isVisible());
+}
+
+// A press on a marked place places its cell, and the rest of the shape stays marked until
+// it is all placed.
+TEST_F(ComputerPlayTest, APressOnAMarkKeepsTheRestOfTheShapeMarkedUntilItIsPlaced) {
+    Open(WithHandCells);
+    Activate();
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}, {31, 30}, {32, 30}}));
+    AskForHint();
+    Click({31, 30});
+    EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 31, 30), CellPending);
+    EXPECT_TRUE(Marks().isVisible());
+    EXPECT_EQ(Marks().Places(), (std::vector<Place>{{30, 30}, {32, 30}}));
+    Click({30, 30});
+    EXPECT_EQ(Marks().Places(), (std::vector<Place>{{32, 30}}));
+    Click({32, 30});
+    EXPECT_FALSE(Marks().isVisible());
+    EXPECT_EQ(CurrentMatch().Counters().HandCells, 27);
+}
+
+// Once the player has followed the hint, the next step takes the rest of it away, and so
+// does a press elsewhere: the hint was for a position that is gone.
+TEST_F(ComputerPlayTest, TheRestOfAFollowedHintGoesAtTheNextStepOrAPressElsewhere) {
+    Open(WithHandCells);
+    Activate();
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}, {31, 30}, {32, 30}}));
+    AskForHint();
+    Click({30, 30});
+    ASSERT_TRUE(Marks().isVisible());
+    Step();
+    EXPECT_FALSE(Marks().isVisible());
+
+    AskForHint();
+    Click({30, 30});
+    ASSERT_TRUE(Marks().isVisible());
+    Click({20, 20});
     EXPECT_FALSE(Marks().isVisible());
 }
 
@@ -201,14 +277,76 @@ TEST_F(ComputerPlayTest, MarksGoAtAPressFromTheKeyboardARefusedOneToo) {
     Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}}));
     const Place start = BoardCursor::Start;
     state.Match.Board.SetCell(state.Match.Board.CurLayer(), start.Column, start.Row, CellBlue);
-    PressKey(Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Marks().isVisible(); }, 5000));
+    AskForHint();
     const Board board = state.Match.Board;
     QTest::keyClick(&screen->BoardPicture(), Qt::Key_Right); // shows the cursor where it starts
     ASSERT_TRUE(Marks().isVisible());
     QTest::keyClick(&screen->BoardPicture(), Qt::Key_Space); // presses the blue cell there
     EXPECT_EQ(state.Match.Board, board);
     EXPECT_FALSE(Marks().isVisible());
+}
+
+// However fast the match runs, a hint stays a moment while every place it marks can still be
+// pressed; a step that makes one of them refuse a cell takes it away at once.
+TEST_F(ComputerPlayTest, AHintStaysAMomentAtAnySpeedWhileItsPlacesCanBePressed) {
+    Open(WithHandCells);
+    Activate();
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}, {31, 30}}));
+    AskForHint();
+    EXPECT_TRUE(Marks().Lingering());
+    Step();
+    Step();
+    EXPECT_TRUE(Marks().isVisible());
+    EXPECT_EQ(Marks().Places(), (std::vector<Place>{{30, 30}, {31, 30}}));
+    // It still follows the hint: a press on a mark keeps the rest marked.
+    Click({31, 30});
+    EXPECT_EQ(Marks().Places(), (std::vector<Place>{{30, 30}}));
+
+    Step();
+    ASSERT_FALSE(Marks().isVisible());
+
+    // A blue line across: at the next step its middle column turns blue, on a marked place.
+    Put({{{20, 20}, CellBlue},
+         {{21, 20}, CellBlue},
+         {{22, 20}, CellBlue},
+         {{10, 10}, CellRed},
+         {{11, 10}, CellRed},
+         {{10, 11}, CellRed},
+         {{11, 11}, CellRed}});
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{{30, 30}, {21, 19}}));
+    AskForHint();
+    ASSERT_TRUE(Marks().Lingering());
+    Step();
+    EXPECT_EQ(state.Match.Board.Cell(state.Match.Board.CurLayer(), 21, 19), CellBlue);
+    EXPECT_FALSE(Marks().isVisible());
+}
+
+// A hint of no places says so on the board, never in a box, and says why.
+TEST_F(ComputerPlayTest, AnEmptyHintSaysSoOnTheBoard) {
+    Open(WithHandCells);
+    Activate();
+    Use(std::make_unique<FixedPlayer>(std::vector<Place>{}));
+    std::vector<std::vector<Place>> hints;
+    QObject::connect(&screen->Computer(), &ComputerPlay::HintShown,
+                     [&](const std::vector<Place>& places) { hints.push_back(places); });
+    const QImage before = ShownBoard();
+    AskForHint();
+    EXPECT_EQ(Marks().Note(), QStringLiteral("いまは置かないのが最善です"));
+    EXPECT_TRUE(Marks().Places().empty());
+    EXPECT_EQ(hints, std::vector<std::vector<Place>>{{}});
+    EXPECT_NE(ShownBoard(), before);
+    EXPECT_TRUE(messages.Shown.empty());
+    LetTheHintLinger();
+    Step();
+    EXPECT_FALSE(Marks().isVisible());
+    EXPECT_TRUE(Marks().Note().isEmpty());
+
+    // With fewer hand cells than a shape of the game's player takes.
+    LoadPosition(CurrentMatch(), SavedCounters{0, 2, 0, 0});
+    Use(MakePlayer(PlayerNamed("rollout").value(), 1));
+    AskForHint();
+    EXPECT_EQ(Marks().Note(), QStringLiteral("手持ちセルが足りません（3つ必要です）"));
+    EXPECT_TRUE(messages.Shown.empty());
 }
 
 TEST_F(ComputerPlayTest, MarksGoAfterAMoment) {
@@ -274,6 +412,55 @@ TEST_F(ComputerPlayTest, CtrlDStopsWhenTheMatchEnds) {
     EXPECT_FALSE(screen->Computer().AutoPlaying());
     EXPECT_FALSE(CurrentMatch().Running());
     EXPECT_EQ(CurrentMatch().Counters().HandCells, 30);
+}
+
+// The title says when the computer plays blue, in either language; nothing else changes.
+TEST_F(ComputerPlayTest, TheTitleSaysWhenTheComputerPlays) {
+    for (const InterfaceLanguage& language :
+         {InterfaceLanguage::Japanese, InterfaceLanguage::English}) {
+        const bool japanese = language == InterfaceLanguage::Japanese;
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        const Translations translations(language);
+        Open(WithHandCells);
+        Activate();
+        Use(std::make_unique<FixedPlayer>(std::vector<Place>{}));
+        const QString plain =
+            japanese ? QStringLiteral("ケルヴォラン") : QStringLiteral("Kelvoran");
+        EXPECT_EQ(screen->windowTitle(), plain);
+        PressKey(Qt::Key_D);
+        EXPECT_EQ(screen->windowTitle(), japanese ? QStringLiteral("ケルヴォラン（自動）")
+                                                  : QStringLiteral("Kelvoran (auto)"));
+        PressKey(Qt::Key_D);
+        EXPECT_EQ(screen->windowTitle(), plain);
+        // A new match: the computer stops, and the title says so.
+        PressKey(Qt::Key_D);
+        Find<QPushButton>("cmdRetry")->click();
+        EXPECT_FALSE(screen->Computer().AutoPlaying());
+        EXPECT_EQ(screen->windowTitle(), plain);
+        screen.reset();
+    }
+}
+
+// A loaded game is another match: the computer stops playing, as after a new match, and
+// leaves the loaded game as it was saved.
+TEST_F(ComputerPlayTest, LoadingAGameStopsTheComputer) {
+    Open(WithHandCells);
+    Activate();
+    Use(std::make_unique<FirstFreePlayer>());
+    const TestFolder folder;
+    const std::filesystem::path saved = folder / "game.dat";
+    TestFolder::Put(saved,
+                    WriteSavedGame(state.Match.Board, WithHandCells, SavedCounters{40, 20, 0, 0}));
+    PressKey(Qt::Key_D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CurrentMatch().Counters().HandCells < 30; }, 5000));
+
+    files.Answers.push_back(QString::fromStdString(saved.string()));
+    Find<QPushButton>("cmdLoad")->click();
+    QTest::qWait(200);
+
+    EXPECT_FALSE(screen->Computer().AutoPlaying());
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("ケルヴォラン"));
+    EXPECT_EQ(CurrentMatch().CountersToSave(), (SavedCounters{40, 20, 0, 0}));
 }
 
 // While the computer thinks, the window goes on: a step is made at once, the decision for the

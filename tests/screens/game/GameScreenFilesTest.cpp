@@ -180,7 +180,8 @@ TEST_F(GameScreenFilesTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
                                    "」が読み取り専用のため、ファイルを作れません（%1）。";
     const Case cases[] = {
         {FileStep::Find, ELOOP, 1, SIZE_MAX,
-         "ファイルの場所を確かめられませんでした（Too many levels of symbolic links）。"},
+         "ファイルの場所を確かめられませんでした（シンボリックリンクが多すぎるか、輪になっています"
+         "）。"},
         {FileStep::ReadOnlyFile, EACCES, 1, SIZE_MAX,
          "ファイルが読み取り専用のため、上書きできません（アクセスが許可されていません）。"},
         {FileStep::ReadOnlyFile, EROFS, 1, SIZE_MAX,
@@ -192,9 +193,11 @@ TEST_F(GameScreenFilesTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
          "ファイルを作れませんでした（名前が長すぎます）。"},
         {FileStep::Create, ENOENT, 1, SIZE_MAX,
          "ファイルを作れませんでした（ファイルまたはフォルダーが見つかりません）。"},
-        {FileStep::Create, EIO, 1, SIZE_MAX, "ファイルを作れませんでした（Input/output error）。"},
+        {FileStep::Create, EIO, 1, SIZE_MAX,
+         "ファイルを作れませんでした（ディスクの読み書きでエラーが起きました）。"},
         {FileStep::Permissions, EIO, 1, SIZE_MAX,
-         "新しいファイルに前のファイルのアクセス権を付けられませんでした（Input/output error）。"},
+         "新しいファイルに前のファイルのアクセス権を付けられませんでした（ディスクの読み書きでエラ"
+         "ーが起きました）。"},
         {FileStep::Write, ENOSPC, 1, SIZE_MAX,
          "ファイルに書き込めませんでした（ディスクの空きが足りません）。"},
         // The disk fills up after part of the game has been written.
@@ -203,11 +206,12 @@ TEST_F(GameScreenFilesTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
         {FileStep::Write, EDQUOT, 1, SIZE_MAX,
          "ファイルに書き込めませんでした（ディスクの使用量が上限に達しています）。"},
         {FileStep::Flush, EIO, 1, SIZE_MAX,
-         "ファイルをディスクに書き終えられませんでした（Input/output error）。"},
+         "ファイルをディスクに書き終えられませんでした（ディスクの読み書きでエラーが起きました）"
+         "。"},
         {FileStep::Close, EIO, 1, SIZE_MAX,
-         "ファイルを閉じられませんでした（Input/output error）。"},
+         "ファイルを閉じられませんでした（ディスクの読み書きでエラーが起きました）。"},
         {FileStep::Rename, EBUSY, 1, SIZE_MAX,
-         "前のファイルと置き換えられませんでした（Device or resource busy）。"},
+         "前のファイルと置き換えられませんでした（ほかで使われています）。"},
     };
     const std::filesystem::path path = folder / "old.dat";
     const std::string old = "an earlier save\r\n";
@@ -238,6 +242,114 @@ TEST_F(GameScreenFilesTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
     }
 }
 
+// Where a new file cannot keep what the old one has, the old one is written in place after a
+// copy of it is kept: the message says why that could not be done, and where the old bytes
+// are when they could not be put back.
+TEST_F(GameScreenFilesTest, AFailedSaveInPlaceSaysWhyAndWhereTheOldBytesAre) {
+    const std::filesystem::path path = folder / "old.dat";
+    const std::filesystem::path other = folder / "other.dat";
+    const std::string old = "an earlier save\r\n";
+    struct Case {
+        FileStep Step;
+        int Error;
+        int Failures;
+        bool Replaced; // another file takes the old one's place while the copy is written
+        QString Why;
+    };
+    const Case cases[] = {
+        // The saver may write the file but not read it: no copy, so it is not written.
+        {FileStep::Read, EACCES, 1, false,
+         "前のファイルを読み込めないため、その控えを作れず、上書きしませんでした（アクセスが許可"
+         "されていません）。"},
+        {FileStep::Write, ENOSPC, 1, false,
+         "ファイルに書き込めませんでした（ディスクの空きが足りません）。"},
+        {FileStep::Write, ENOSPC, 100, false,
+         "ファイルに書き込めませんでした（ディスクの空きが足りません）。ファイルの前の内容は「%1」"
+         "に残してあります。"},
+        {FileStep::Write, 0, 0, true,
+         "ファイルに書き込めませんでした（書き込む前に、別のファイルがその場所に置かれました）。"},
+    };
+    for (const Case& fault : cases) {
+        const std::string why = fault.Why.toStdString();
+        for (const std::string& name : folder.Names()) {
+            std::filesystem::remove(folder / name);
+        }
+        TestFolder::Put(path, old);
+        failing = FailingFiles{};
+        failing.ownerError = EPERM; // another user's file: it is written in place
+        if (fault.Error != 0) {
+            failing.failAt = fault.Step;
+            failing.error = fault.Error;
+            failing.failingCall = 2; // the copy's own first write or read goes through
+            failing.failures = fault.Failures;
+            if (fault.Step == FileStep::Read) {
+                failing.failingCall = 1;
+            }
+        }
+        bool swapped = false;
+        if (fault.Replaced) {
+            TestFolder::Put(other, "another file\r\n");
+            failing.atWrite = [&] {
+                if (!swapped) {
+                    swapped = true;
+                    std::filesystem::rename(other, path);
+                }
+            };
+        }
+        messages.Shown.clear();
+
+        Choose("cmdSave", "old.dat");
+
+        std::set<std::string> left = folder.Names();
+        left.erase("old.dat");
+        QString text =
+            "「" + QString::fromStdString(path.string()) + "」にセーブできませんでした。\n";
+        if (fault.Why.contains("%1")) {
+            ASSERT_EQ(left.size(), 1u) << why;
+            const std::filesystem::path backup = folder / *left.begin();
+            EXPECT_EQ(TestFolder::Content(backup), old) << why;
+            text += fault.Why.arg(QString::fromStdString(backup.string()));
+        } else {
+            EXPECT_TRUE(left.empty()) << why;
+            EXPECT_EQ(TestFolder::Content(path), fault.Replaced ? "another file\r\n" : old) << why;
+            text += fault.Why;
+        }
+        EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}})) << why;
+    }
+}
+
+// The game is in the file, but its folder could not be brought onto the disk after the new
+// file took the old one's place: the save is done, and may yet be lost in a power cut.
+TEST_F(GameScreenFilesTest, ASaveWhoseFolderCannotBeFlushedSaysItIsSavedButMayBeLost) {
+    const std::filesystem::path path = folder / "old.dat";
+    TestFolder::Put(path, "an earlier save\r\n");
+    failing.failAt = FileStep::Flush;
+    failing.failingCall = 2; // the new file's flush goes through, the folder's fails
+
+    Choose("cmdSave", "old.dat");
+
+    EXPECT_EQ(TestFolder::Content(path),
+              WriteSavedGame(state.Match.Board, DefaultSettings, CurrentMatch().CountersToSave()));
+    const QString text = "「" + QString::fromStdString(path.string()) +
+                         "」にセーブしましたが、ディスクに書き終えたことを確かめられませんでした"
+                         "（ディスクの読み書きでエラーが起きました）。コンピューターが急に止まる"
+                         "と、このセーブが失われることがあります。";
+    EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
+}
+
+// A cause the game has no words for is named, not given in the system's English.
+TEST_F(GameScreenFilesTest, ACauseWithoutWordsOfItsOwnIsNamed) {
+    failing.failAt = FileStep::Create;
+    failing.error = ENOKEY;
+
+    Choose("cmdSave", "new.dat");
+
+    const QString text = "「" + QString::fromStdString((folder / "new.dat").string()) +
+                         "」にセーブできませんでした。\nファイルを作れませんでした（思いがけない"
+                         "エラー ENOKEY です）。";
+    EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
+}
+
 TEST_F(GameScreenFilesTest, ASaveTheSystemTakesAFewBytesAtATimeIsWrittenWhole) {
     failing.writeAtMost = 7;
     const std::filesystem::path path = folder / "game.dat";
@@ -262,8 +374,8 @@ TEST_F(GameScreenFilesTest, ASaveOfWhichTheSystemTakesNothingFailsAndSaysSo) {
     EXPECT_EQ(folder.Names(), std::set<std::string>{"old.dat"});
     const QString text =
         "「" + QString::fromStdString(path.string()) +
-        "」にセーブできませんでした。\nファイルに書き込めませんでした（Input/output "
-        "error）。";
+        "」にセーブできませんでした。\nファイルに書き込めませんでした（ディスクの読み書きで"
+        "エラーが起きました）。";
     EXPECT_EQ(messages.Shown, (std::vector<ScriptedMessages::Message>{{text, Title}}));
 }
 
@@ -441,12 +553,13 @@ TEST_F(GameScreenFilesTest, AFailedLoadChangesNothingAndSaysWhichFileAndWhy) {
         {"whole.dat", FileStep::Open, EACCES, 1, 0,
          "ファイルを開けませんでした（アクセスが許可されていません）。"},
         {"whole.dat", FileStep::Read, EIO, 1, 0,
-         "ファイルを読み込めませんでした（Input/output error）。"},
+         "ファイルを読み込めませんでした（ディスクの読み書きでエラーが起きました）。"},
         // Read 100 bytes at a time, the disk fails in the middle of the board.
         {"whole.dat", FileStep::Read, EIO, 15, 0,
-         "ファイルを読み込めませんでした（Input/output error）。"},
+         "ファイルを読み込めませんでした（ディスクの読み書きでエラーが起きました）。"},
         {"whole.dat", std::nullopt, 0, 1, 1000,
-         "ファイルを読み込めませんでした（File too large）。"},
+         "ファイルを読み込めませんでした（16 MiB "
+         "を超えていて、セーブデータにしては大きすぎます）。"},
         {"folder.dat", std::nullopt, 0, 1, 0, "ファイルではなく、フォルダーです。"},
         // A named pipe without a writer is refused at once; the game never waits for one.
         {"pipe.dat", std::nullopt, 0, 1, 0, "ファイルではなく、名前付きパイプです。"},
