@@ -68,6 +68,12 @@ class ReplaysTest(PageTest):
         self.wait_for(lambda: self.title() == f"ケルヴォラン（挑戦 {self.code}・自動）")
         self.keys("Control+d")
         self.wait_for(lambda: self.title() == f"ケルヴォラン（挑戦 {self.code}）")
+        self.click("cmdBack")
+        self.wait_for(lambda: self.shown("Form2"))
+        self.click("cmdStart")
+        self.wait_for(lambda: self.title() == "ケルヴォラン")
+        self.keys("Control+d")
+        self.wait_for(lambda: self.title() == "ケルヴォラン（自動）")
 
     def test_bad_codes_are_refused_with_what_is_wrong(self):
         cases = [

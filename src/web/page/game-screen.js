@@ -510,15 +510,15 @@ export class GameScreen {
         });
     }
 
-    // The window's title names the challenge played or the replay shown (the same title bar
-    // and the page's title alike).
+    // The window's title names the challenge played or the replay shown, and says when the
+    // computer plays (the same title bar and the page's title alike).
     showTitle() {
         const named = this.game.titleCode();
         const text = (name) => {
             const desktop = this.data.game[name] ?? this.data[name];
             return desktop === undefined ? pageText(name) : tr(desktop);
         };
-        let title = tr(this.data.game.title);
+        let title = tr(this.game.autoPlaying() && this.data.autoTitle ? this.data.autoTitle : this.data.game.title);
         if (named !== null && named.kind === "replay") {
             title = format(text("replayTitle"), named.code);
         } else if (named !== null) {
