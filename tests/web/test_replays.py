@@ -196,9 +196,9 @@ class ReplaysTest(PageTest):
         self.press(column, row)
         self.step_to(generation + 2)
         expected = self.save_record()
-        link = self.link()
-        self.browser.open("about:blank")
-        self.browser.open(link)
+        # A link pasted into the tab that shows the page changes only its fragment.
+        fragment = urllib.parse.urlsplit(self.link()).fragment
+        self.script("location.hash = arguments[0]", fragment)
         self.wait_for(lambda: self.title() == f"ケルヴォラン（リプレイ {self.code}）")
         self.assertEqual(self.save_record(), expected)
 
