@@ -38,6 +38,19 @@ def game_screen(screen, reader, game):
     screen.keys("alt+s")
     reader.expect("ケルヴォラン", "盤: 青 0、赤")
 
+    # The hint, the computer playing blue, the chart and whether the match runs, each said as
+    # it comes.
+    for key, said in (("ctrl+h", "notification ヒント："),
+                      ("ctrl+d", "notification 自動：コンピューターが青を打ちます"),
+                      ("ctrl+d", "notification 自動を止めました"),
+                      ("ctrl+g", "notification 推移グラフ：世代 0、青 0、赤"),
+                      ("ctrl+g", None),
+                      ("alt+i", "notification 進行中"),
+                      ("alt+i", "notification 一時停止中")):
+        screen.keys(key)
+        if said is not None:
+            reader.expect(said)
+
     # The saved game comes in through the load dialog, its name typed as a player types.
     screen.keys("alt+l")
     reader.expect("dialog", "ファイル名(N): text")

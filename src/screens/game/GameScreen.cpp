@@ -338,7 +338,7 @@ void GameScreen::TellPlace(const QString& pressed) {
     const Place at = cursor_->At();
     QString name = PlaceDescription(at);
     if (!pressed.isEmpty()) {
-        name = pressed + QStringLiteral("、") + name;
+        name = pressed + tr(SpokenSeparator) + name;
     }
     place_->Show(name, QRect(at.Column * TileSize, at.Row * TileSize, TileSize, TileSize));
 }
@@ -375,7 +375,7 @@ QString GameScreen::StateText() const {
         }
     }
     parts << tr(match_.Running() ? RunningText : PausedText);
-    return parts.join(QStringLiteral("、"));
+    return parts.join(tr(SpokenSeparator));
 }
 
 void GameScreen::ToggleChart() {

@@ -18,6 +18,10 @@ namespace kelvoran {
 // (one of CellCodeNames).
 inline constexpr const char* PlaceText =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "%1 列 %2 行、%3");
+// What joins the parts of a text said: what a press did and the place, the counters of the
+// state.
+inline constexpr const char* SpokenSeparator = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "、");
+
 // What a press did, by its effect; %1 is the hand cells left where the text has it.
 struct PressText {
     PressEffect Effect;

@@ -530,6 +530,10 @@
         <source>「%1」にセーブしましたが、ディスクに書き終えたことを確かめられませんでした（%2）。コンピューターが急に止まると、このセーブが失われることがあります。</source>
         <translation>The game was saved to “%1”, but the system could not confirm that it is safely on the disk (%2). If the computer stops suddenly, this save may be lost.</translation>
     </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>kelvoran::HelpWindow</name>
@@ -663,7 +667,7 @@
     </message>
     <message>
         <source>このヘルプの設定画面の節</source>
-        <translation>This help, at the settings screen's section</translation>
+        <translation>This help, at the settings screen&apos;s section</translation>
     </message>
     <message>
         <source>推移グラフとヘルプ</source>

@@ -438,6 +438,7 @@ void Announcer::Announce(const QString& text) {
     // A notification is read as it shows; one that shows again is read again.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit Announced(text);
 }
 
 FocusedItem::FocusedItem(QWidget& control) : QObject(&control), control_(control) {

@@ -43,6 +43,10 @@ public:
     // The last text said; empty before the first.
     const QString& Last() const { return last_; }
 
+signals:
+    // A text has been said.
+    void Announced(const QString& text);
+
 private:
     QString last_;
 };
