@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUp.h"
 
+#include "screens/game/ChallengeWords.h"
+#include "screens/language/Translations.h"
+
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -11,20 +15,23 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace kelvoran {
 
 namespace {
 
 constexpr std::string_view HelpText =
-    R"(Usage: kelvoran [QT-OPTION]...
+    R"(Usage: kelvoran [--challenge CODE] [QT-OPTION]...
 
 ケルヴォラン (Kelvoran): a two-colour cellular automaton played as a battle, with a
 Japanese interface. The game opens its windows and plays; F1 in the game shows the rules
 and every key. kelvoran-cli plays saved games without a window.
 
-  -h, --help     Shows this text.
-  -v, --version  Shows the version.
+  --challenge CODE  Starts with the challenge of a code: its settings and the red
+                    of its seed (Ctrl+J in the game asks for one).
+  -h, --help        Shows this text.
+  -v, --version     Shows the version.
 
 The options every Qt program takes are taken as well, such as -platform NAME and
 -style STYLE. QT_QPA_PLATFORM=offscreen runs the game without a display.
@@ -70,7 +77,7 @@ bool Unset(const char* variable) {
 
 } // namespace
 
-std::optional<int> ReadCommandLine(int argc, char* argv[]) {
+std::optional<int> ReadCommandLine(int argc, char* argv[], StartRequest& request) {
     QStringList arguments;
     for (int at = 0; at < argc; ++at) {
         arguments << QString::fromLocal8Bit(argv[at]);
@@ -80,8 +87,11 @@ std::optional<int> ReadCommandLine(int argc, char* argv[]) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption challenge(QStringLiteral("challenge"), QString(),
+                                       QStringLiteral("code"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(challenge);
     QCommandLineOption platform(QStringLiteral("platform"));
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -117,6 +127,9 @@ std::optional<int> ReadCommandLine(int argc, char* argv[]) {
     if (parser.isSet(version)) {
         return Shown("kelvoran " KELVORAN_VERSION "\n");
     }
+    if (parser.isSet(challenge)) {
+        request.ChallengeCode = parser.value(challenge).toStdString();
+    }
     // Without a platform named, Qt opens the windows on the X or Wayland display of the
     // session; with neither, there is nothing to open them on.
     if (!parser.isSet(platform) && Unset("QT_QPA_PLATFORM") && Unset("DISPLAY") &&
@@ -125,6 +138,26 @@ std::optional<int> ReadCommandLine(int argc, char* argv[]) {
         return ExitNoDisplay;
     }
     return std::nullopt;
+}
+
+std::optional<int> ReadRequestedChallenge(const StartRequest& request, int& argc, char* argv[],
+                                          std::optional<Challenge>& challenge) {
+    if (!request.ChallengeCode) {
+        return std::nullopt;
+    }
+    const std::string& code = *request.ChallengeCode;
+    std::variant<Challenge, ChallengeCodeFailure> read = ReadChallengeCode(code);
+    if (auto* found = std::get_if<Challenge>(&read)) {
+        challenge = *found;
+        return std::nullopt;
+    }
+    // Said as the game says it, in the interface language; the translations need an
+    // application, and one without windows needs no display.
+    const QCoreApplication words(argc, argv);
+    const Translations translations(LanguageOfEnvironment(TranslatedLanguages()));
+    Problem("--challenge '" + code + "': " +
+            WhyNoChallengeCode(std::get<ChallengeCodeFailure>(read), code).toStdString());
+    return ExitUsage;
 }
 
 namespace {

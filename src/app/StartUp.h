@@ -4,7 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/match/Challenge.h"
+
 #include <optional>
+#include <string>
 #include <vector>
 
 // What the game does before its windows open: the command line, and a display to open them
@@ -15,10 +18,21 @@ namespace kelvoran {
 inline constexpr int ExitNoDisplay = 1;
 inline constexpr int ExitUsage = 2;
 
-// Reads the command line: --help and --version print their text and end the program, as do
-// a wrong option and a missing display, each with one line on standard error. Qt's own
-// options (-platform, -style...) are left for QApplication.
-std::optional<int> ReadCommandLine(int argc, char* argv[]);
+// What the command line asks the game to start with.
+struct StartRequest {
+    std::optional<std::string> ChallengeCode; // --challenge CODE, as given
+};
+
+// Reads the command line into `request`: --help and --version print their text and end the
+// program, as do a wrong option and a missing display, each with one line on standard error.
+// Qt's own options (-platform, -style...) are left for QApplication.
+std::optional<int> ReadCommandLine(int argc, char* argv[], StartRequest& request);
+
+// The challenge of the code --challenge gave, if it gave one; or, when the code is none, the
+// status 2 after one line on standard error that says why in the interface language. It
+// needs no display, and no application set up.
+std::optional<int> ReadRequestedChallenge(const StartRequest& request, int& argc, char* argv[],
+                                          std::optional<Challenge>& challenge);
 
 // Watches the start of QApplication while it lives: when Qt finds no display to open the
 // windows on, the program ends with one line on standard error and the status 1, where Qt

@@ -23,7 +23,13 @@ std::unique_ptr<kelvoran::Translations> SetUpTranslations() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv)) {
+    kelvoran::StartRequest request;
+    if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv, request)) {
+        return *status;
+    }
+    std::optional<kelvoran::Challenge> challenge;
+    if (const std::optional<int> status =
+            kelvoran::ReadRequestedChallenge(request, argc, argv, challenge)) {
         return *status;
     }
     kelvoran::DisplayCheck display;
@@ -38,7 +44,7 @@ int main(int argc, char* argv[]) {
     kelvoran::QtMessageService messages;
     kelvoran::QtFileDialogService files;
     kelvoran::Screens screens(state, random, messages, files);
-    screens.Start();
+    screens.Start(challenge);
 
     return QApplication::exec();
 }

@@ -121,6 +121,13 @@ public:
         OverUnloaded += screen == nullptr || screen->Unloaded() ? 1 : 0;
         qt_.ShowMessage(parent, text, title);
     }
+    std::optional<QString> AskText(QWidget* parent, const QString& label,
+                                   const QString& title) override {
+        ++Opened;
+        const auto* screen = qobject_cast<Screen*>(parent);
+        OverUnloaded += screen == nullptr || screen->Unloaded() ? 1 : 0;
+        return qt_.AskText(parent, label, title);
+    }
     int Opened = 0;
     int OverUnloaded = 0;
 
