@@ -5,8 +5,8 @@
 #include "screens/language/Translations.h"
 
 #include <QCommandLineOption>
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cerrno>
@@ -155,8 +155,8 @@ std::optional<int> ReadRequestedChallenge(const StartRequest& request, int& argc
     // application, and one without windows needs no display.
     const QCoreApplication words(argc, argv);
     const Translations translations(LanguageOfEnvironment(TranslatedLanguages()));
-    Problem("--challenge '" + code + "': " +
-            WhyNoChallengeCode(std::get<ChallengeCodeFailure>(read), code).toStdString());
+    Problem("--challenge '" + code +
+            "': " + WhyNoChallengeCode(std::get<ChallengeCodeFailure>(read), code).toStdString());
     return ExitUsage;
 }
 

@@ -105,8 +105,8 @@ inline constexpr std::array<RefusalText, 3> RefusalTexts{{
 }};
 
 // Ctrl+R on a match that came from no challenge, such as a saved game loaded.
-inline constexpr const char* NoRecordText = QT_TRANSLATE_NOOP(
-    "kelvoran::GameScreen",
-    "この試合は挑戦から始まっていない（ロードしたセーブデータなど）ため、リプレイをセーブできません。");
+inline constexpr const char* NoRecordText =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "この試合は挑戦から始まっていない（ロードしたセーブデ"
+                                              "ータなど）ため、リプレイをセーブできません。");
 
 } // namespace kelvoran

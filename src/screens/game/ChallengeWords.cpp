@@ -78,8 +78,8 @@ QString WhyNoChallengeCode(const ChallengeCodeFailure& failure, std::string_view
 }
 
 QString WhyNoReplay(const ReplayFailure& failure) {
-    const QString lineText = QString::fromUtf8(failure.Text.data(),
-                                               static_cast<qsizetype>(failure.Text.size()));
+    const QString lineText =
+        QString::fromUtf8(failure.Text.data(), static_cast<qsizetype>(failure.Text.size()));
     if (failure.Problem == ReplayProblem::EndsEarly && failure.Line == ChallengeLine) {
         return Text(NoChallengeLineText).arg(failure.Line);
     }
@@ -93,8 +93,9 @@ QString WhyNoReplay(const ReplayFailure& failure) {
         return text.arg(failure.Line);
     case ReplayProblem::BadCode:
         return text.arg(failure.Line).arg(lineText) + QLatin1Char('\n') +
-               WhyNoChallengeCode(failure.Code, std::string_view(failure.Text).substr(
-                                                    std::string_view("challenge ").size()));
+               WhyNoChallengeCode(
+                   failure.Code,
+                   std::string_view(failure.Text).substr(std::string_view("challenge ").size()));
     case ReplayProblem::TooLong:
         // The line's text may hold a %: it goes in with the numbers, never before them.
         return text.arg(QString::number(failure.Line), lineText, QString::number(LongestReplay));
@@ -132,12 +133,11 @@ QString WhyNoMatch(const MatchRecord& record, const RecordFault& fault) {
         }
         return text.arg(line).arg(press()).arg(fault.EarlierGeneration);
     case RecordProblem::AfterTheEnd:
-        return text.arg(line).arg(press(),
-                                  Standing(fault.ActualOutcome, fault.ActualGeneration));
+        return text.arg(line).arg(press(), Standing(fault.ActualOutcome, fault.ActualGeneration));
     case RecordProblem::Refused:
-        return text.arg(line).arg(
-            press(), RowText(RefusalTexts,
-                             [&](const RefusalText& row) { return row.Effect == fault.Effect; }));
+        return text.arg(line).arg(press(), RowText(RefusalTexts, [&](const RefusalText& row) {
+                                      return row.Effect == fault.Effect;
+                                  }));
     case RecordProblem::EndDiffers:
         return text.arg(line).arg(Standing(record.Outcome, record.Generation),
                                   Standing(fault.ActualOutcome, fault.ActualGeneration));

@@ -129,8 +129,7 @@ QString WhySaveFailed(const SaveFailure& failure) {
 
 } // namespace
 
-std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving,
-                                                            FileDialogSetup setup) {
+std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving, FileDialogSetup setup) {
     Pause();
     setup.InitDir = QDir::currentPath();
     QString chosen;
@@ -149,9 +148,8 @@ std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving,
 }
 
 void GameScreen::SaveGame() {
-    const std::optional<std::filesystem::path> path =
-        ChooseFile(true, {.FilterDescription = Text(FilterDescription),
-                          .FilterPattern = Text(FilterPattern)});
+    const std::optional<std::filesystem::path> path = ChooseFile(
+        true, {.FilterDescription = Text(FilterDescription), .FilterPattern = Text(FilterPattern)});
     if (!path) {
         return;
     }
@@ -246,9 +244,10 @@ void GameScreen::OpenReplay(const std::filesystem::path& path) {
     std::variant<MatchRecord, ReplayLoadFailure> reading = ReadReplayFile(path, *fileSystem_);
     if (const auto* failure = std::get_if<ReplayLoadFailure>(&reading)) {
         const auto* file = std::get_if<FileFailure>(failure);
-        ShowFileProblem(Text(LoadFailed).arg(
-            Shown(path), file != nullptr ? WhyFileFailed(*file, false)
-                                         : WhyNoReplay(std::get<ReplayFailure>(*failure))));
+        ShowFileProblem(Text(LoadFailed)
+                            .arg(Shown(path),
+                                 file != nullptr ? WhyFileFailed(*file, false)
+                                                 : WhyNoReplay(std::get<ReplayFailure>(*failure))));
         return;
     }
     const MatchRecord& record = std::get<MatchRecord>(reading);
