@@ -70,6 +70,23 @@ int Shown(std::string_view text) {
     return 1;
 }
 
+// The challenge of a code given on the command line, or the status 2 after one line that
+// says why the code is none, as the game says it in the interface language: the translations
+// need an application, and one without windows needs no display.
+std::optional<int> ReadChallenge(const std::string& code, int argc, char* argv[],
+                                 std::optional<Challenge>& challenge) {
+    std::variant<Challenge, ChallengeCodeFailure> read = ReadChallengeCode(code);
+    if (auto* found = std::get_if<Challenge>(&read)) {
+        challenge = *found;
+        return std::nullopt;
+    }
+    const QCoreApplication words(argc, argv);
+    const Translations translations(LanguageOfEnvironment(TranslatedLanguages()));
+    Problem("--challenge '" + code +
+            "': " + WhyNoChallengeCode(std::get<ChallengeCodeFailure>(read), code).toStdString());
+    return ExitUsage;
+}
+
 bool Unset(const char* variable) {
     const char* value = std::getenv(variable);
     return value == nullptr || *value == '\0';
@@ -128,7 +145,10 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], StartRequest& request
         return Shown("kelvoran " KELVORAN_VERSION "\n");
     }
     if (parser.isSet(challenge)) {
-        request.ChallengeCode = parser.value(challenge).toStdString();
+        if (const std::optional<int> status =
+                ReadChallenge(parser.value(challenge).toStdString(), argc, argv, request.Played)) {
+            return status;
+        }
     }
     // Without a platform named, Qt opens the windows on the X or Wayland display of the
     // session; with neither, there is nothing to open them on.
@@ -138,26 +158,6 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], StartRequest& request
         return ExitNoDisplay;
     }
     return std::nullopt;
-}
-
-std::optional<int> ReadRequestedChallenge(const StartRequest& request, int& argc, char* argv[],
-                                          std::optional<Challenge>& challenge) {
-    if (!request.ChallengeCode) {
-        return std::nullopt;
-    }
-    const std::string& code = *request.ChallengeCode;
-    std::variant<Challenge, ChallengeCodeFailure> read = ReadChallengeCode(code);
-    if (auto* found = std::get_if<Challenge>(&read)) {
-        challenge = *found;
-        return std::nullopt;
-    }
-    // Said as the game says it, in the interface language; the translations need an
-    // application, and one without windows needs no display.
-    const QCoreApplication words(argc, argv);
-    const Translations translations(LanguageOfEnvironment(TranslatedLanguages()));
-    Problem("--challenge '" + code +
-            "': " + WhyNoChallengeCode(std::get<ChallengeCodeFailure>(read), code).toStdString());
-    return ExitUsage;
 }
 
 namespace {

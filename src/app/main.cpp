@@ -27,11 +27,6 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv, request)) {
         return *status;
     }
-    std::optional<kelvoran::Challenge> challenge;
-    if (const std::optional<int> status =
-            kelvoran::ReadRequestedChallenge(request, argc, argv, challenge)) {
-        return *status;
-    }
     kelvoran::DisplayCheck display;
     QApplication application(argc, argv);
     display.Started();
@@ -44,7 +39,7 @@ int main(int argc, char* argv[]) {
     kelvoran::QtMessageService messages;
     kelvoran::QtFileDialogService files;
     kelvoran::Screens screens(state, random, messages, files);
-    screens.Start(challenge);
+    screens.Start(request.Played);
 
     return QApplication::exec();
 }
