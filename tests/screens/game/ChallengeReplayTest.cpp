@@ -4,8 +4,10 @@
 #include "cli/Cli.h"
 #include "core/match/Par.h"
 #include "core/match/ReplayFile.h"
+#include "core/savegame/FailingFiles.h"
 #include "core/savegame/TestFolder.h"
 #include "screens/ScreenFixture.h"
+#include "screens/Screens.h"
 #include "screens/game/ChallengeWords.h"
 #include "screens/game/ComputerPar.h"
 #include "screens/game/ComputerPlay.h"
@@ -507,6 +509,34 @@ TEST_F(ChallengeReplayTest, TheTitleSaysWhatIsPlayedOrShown) {
     }
 }
 
+TEST_F(ChallengeReplayTest, AReplayThatCannotBeWrittenIsSaidAsASavedGameIsAndTheOldFileStays) {
+    FailingFiles failing;
+    failing.failAt = FileStep::Write;
+    failing.error = ENOSPC;
+    failing.failures = 2;
+    screen->UseFileSystem(failing);
+    TestFolder::Put(folder / "old.kvr", "an earlier replay");
+    const QString path = QString::fromStdString((folder / "old.kvr").string());
+    for (const bool inEnglish : {false, true}) {
+        std::optional<Translations> english;
+        if (inEnglish) {
+            english.emplace(InterfaceLanguage::English);
+        }
+        messages.Shown.clear();
+        SaveReplay("old.kvr");
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0].Text,
+                  inEnglish ? QStringLiteral("Could not save to “%1”.\nThe file could "
+                                             "not be written (there is not enough space on the "
+                                             "disk).")
+                                  .arg(path)
+                            : QStringLiteral("「%1」にセーブできませんでした。\nファイルに書き込め"
+                                             "ませんでした（ディスクの空きが足りません）。")
+                                  .arg(path));
+        EXPECT_EQ(TestFolder::Content(folder / "old.kvr"), "an earlier replay");
+    }
+}
+
 TEST_F(ChallengeReplayTest, AMatchFromNoChallengeHasNoReplayToSave) {
     // A saved game of the match, loaded: its board came from no set-up.
     files.Answers.push_back(QString::fromStdString((folder / "game.dat").string()));
@@ -520,6 +550,23 @@ TEST_F(ChallengeReplayTest, AMatchFromNoChallengeHasNoReplayToSave) {
               QStringLiteral("この試合は挑戦から始まっていない（ロードしたセーブデータなど）ため、"
                              "リプレイをセーブできません。"));
     EXPECT_TRUE(files.Requests.empty());
+}
+
+TEST(ChallengeStartTest, TheProgramStartsOnTheGameScreenPlayingTheChallengeItIsGiven) {
+    ProgramState state;
+    SeededRandom random{1};
+    ScriptedMessages messages;
+    ScriptedFiles files;
+    const Challenge other{MatchSettings{500, 10, 50, 2, 3, 100, 1}, 99};
+    Screens screens{state, random, messages, files};
+    screens.Start(other);
+    ASSERT_NE(screens.Game(), nullptr);
+    EXPECT_EQ(screens.Game()->CurrentMatch().ChallengePlayed(), other);
+    EXPECT_EQ(screens.Game()->CurrentMatch().Record().From, other);
+    EXPECT_EQ(state.Match.Settings, other.Settings);
+    EXPECT_EQ(screens.Game()->windowTitle(),
+              QStringLiteral("ケルヴォラン（挑戦 %1）")
+                  .arg(QString::fromStdString(ChallengeCode(other))));
 }
 
 } // namespace
