@@ -4,8 +4,11 @@
 #include "screens/game/GameScreen.h"
 #include "screens/settings/SettingsScreen.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace kelvoran {
 
@@ -23,6 +26,63 @@ void Unload(QPointer<Loaded>& screen) {
     }
 }
 
+// Every window of the program that shows takes the keys, as a window manager would give them,
+// and a box or dialog that closes gives them back to the window it was opened over: without a
+// window manager nothing else does, and neither the keys nor a screen reader's focus would
+// come to a screen, a box or a dialog that opens. A window that is meant to show without
+// taking them (the chart) keeps to that. No window takes the keys while a pop-up is open (a
+// file dialog's name box may still show its completions as the dialog closes on Enter): the
+// window under a dialog that closed then takes them once the last pop-up has gone.
+class ShownWindowsTakeTheKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || type == Qt::ToolTip) {
+            return false;
+        }
+        if (type == Qt::Popup) {
+            if (event->type() == QEvent::Hide) {
+                GiveBack();
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Show && !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            giveBack_ = nullptr;
+            window->activateWindow();
+        } else if (event->type() == QEvent::Hide && window->parentWidget() != nullptr) {
+            giveBack_ = window->parentWidget()->window();
+            GiveBack();
+        }
+        return false;
+    }
+
+private:
+    void GiveBack() {
+        if (!giveBack_ || !giveBack_->isVisible() || QApplication::activePopupWidget() != nullptr) {
+            return;
+        }
+        QWidget* window = giveBack_;
+        giveBack_ = nullptr;
+        window->activateWindow();
+        // A window manager may have given the window the display's focus while the pop-up was
+        // open, which Qt passed over then and is not told again: the window is made the active
+        // one here.
+        if (QApplication::activeWindow() == nullptr &&
+            QGuiApplication::focusWindow() == window->windowHandle()) {
+            QApplication::setActiveWindow(window);
+        }
+    }
+
+    QPointer<QWidget> giveBack_;
+};
+
 } // namespace
 
 Screens::Screens(ProgramState& state, RandomSource& random, MessageService& messages,
@@ -31,6 +91,7 @@ Screens::Screens(ProgramState& state, RandomSource& random, MessageService& mess
     // The program ends when no screen is loaded, not when the last window is hidden: going
     // from one screen to the other passes through a moment with no window shown.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(new ShownWindowsTakeTheKeys(this));
 }
 
 Screens::~Screens() {

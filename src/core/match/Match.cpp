@@ -164,16 +164,16 @@ void Match::SetRunning(bool running) {
 
 // --- presses on the board ---------------------------------------------------------------
 
-void Match::PressOnBoard(float x, float y) {
+std::optional<PressEffect> Match::PressOnBoard(float x, float y) {
     // Every press pauses the match, whatever it does to the board.
     SetRunning(false);
 
     const std::optional<std::int32_t> column = PlaceAt(x, Board::BoardWidth);
     const std::optional<std::int32_t> row = PlaceAt(y, Board::BoardHeight);
     if (!column || !row) {
-        return;
+        return std::nullopt;
     }
-    PressPlace({*column, *row});
+    return PressPlace({*column, *row});
 }
 
 PressEffect Match::PressPlace(Place place) {

@@ -88,8 +88,9 @@ public:
     void ResetCounters();
 
     // A mouse press on the board picture, at (x, y) pixels from the top-left of the board:
-    // pauses, then places a pending cell or takes one back where the rules allow.
-    void PressOnBoard(float x, float y);
+    // pauses, then places a pending cell or takes one back where the rules allow. Gives what
+    // it did; nothing for a press beside the board.
+    std::optional<PressEffect> PressOnBoard(float x, float y);
     // The press on one place, without the pause: what a player presses between two steps
     // as the match runs. Draws what it changed, records it, and gives what it did. A press
     // on a match that has ended (while its box is shown) is not recorded.

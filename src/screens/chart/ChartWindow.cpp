@@ -42,14 +42,48 @@ ChartWindow::ChartWindow(const Match& match, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Opening the chart leaves the keys with the game screen; Ctrl+G closes it from here too.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
-            &QWidget::hide);
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_G, QKeyCombination(Qt::Key_Escape)}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                &QWidget::hide);
+    }
 }
 
 void ChartWindow::Follow() {
     if (isVisible() && match_.History().Version() != shownVersion_) {
         update();
+        setAccessibleDescription(Summary());
     }
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setAccessibleDescription(Summary());
+}
+
+QString ChartWindow::Summary() const {
+    const std::vector<MatchHistory::Span>& spans = match_.History().Spans();
+    if (spans.empty()) {
+        return tr(ChartLook::Title);
+    }
+    const MatchHistory::Span& last = spans.back();
+    QString text = tr("%1：世代 %2、青 %3、赤 %4")
+                       .arg(tr(ChartLook::Title))
+                       .arg(last.First + last.Count - 1)
+                       .arg(last.LastBlue)
+                       .arg(last.LastRed);
+    if (spans.size() < 2) {
+        return text;
+    }
+    const MatchHistory::Span& before = spans[spans.size() - 2];
+    const auto trend = [](std::int64_t from, std::int64_t to) {
+        if (to > from) {
+            return tr("増えています");
+        }
+        return to < from ? tr("減っています") : tr("変わりません");
+    };
+    return text +
+           tr("。青は%1、赤は%2")
+               .arg(trend(before.LastBlue, last.LastBlue), trend(before.LastRed, last.LastRed));
 }
 
 namespace {

@@ -58,6 +58,10 @@ public:
     // The match may have moved on: repaint when it did and the window is shown.
     void Follow();
 
+    // What the chart shows, in words: the counts of the last generation and which way each
+    // went since the one before. Assistive technology reads it as the window's description.
+    QString Summary() const;
+
     // Where the chart is drawn: the plot with its axes, and the legend in the band above the
     // plot, where no curve runs.
     QRect PlotArea() const;
@@ -65,6 +69,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const Match& match_;

@@ -61,7 +61,7 @@ inline constexpr std::array<ReplayProblemText, 11> ReplayProblemTexts{{
 // The file ends before its challenge: %1 is the line.
 inline constexpr const char* NoChallengeLineText = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ファイルが途中で終わっていて、%1行目の挑戦がありません。");
 
-// Why a replay is no legal match: %1 is the line, %2 the press (PressText) or, for the end,
+// Why a replay is no legal match: %1 is the line, %2 the press (RecordPressText) or, for the end,
 // how the replay says the match stands (a StandingText), %3 what the rules make of it: the
 // generation of the press before, how the match stood, or why the rules refuse the press.
 struct RecordProblemText {
@@ -80,7 +80,7 @@ inline constexpr std::array<RecordProblemText, 7> RecordProblemTexts{{
 }};
 // clang-format on
 // A press of a record: on column %1, row %2, after generation %3.
-inline constexpr const char* PressText =
+inline constexpr const char* RecordPressText =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "第%3世代の %1,%2 の押下");
 // How a match stands at generation %1.
 inline constexpr const char* WonStandingText =

@@ -119,7 +119,7 @@ QString WhyNoMatch(const MatchRecord& record, const RecordFault& fault) {
     const std::int64_t line = LineOf(fault);
     const auto press = [&] {
         const RecordedPress& made = record.Presses.at(fault.Press);
-        return Text(PressText).arg(made.At.Column).arg(made.At.Row).arg(made.Generation);
+        return Text(RecordPressText).arg(made.At.Column).arg(made.At.Row).arg(made.Generation);
     };
     switch (fault.Problem) {
     case RecordProblem::NoChallenge:

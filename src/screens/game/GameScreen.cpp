@@ -10,6 +10,7 @@
 #include "screens/game/ComputerPlay.h"
 #include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
+#include "screens/game/GameScreenSpeech.h"
 #include "screens/game/GameScreenTexts.h"
 #include "screens/game/HintMarks.h"
 #include "screens/help/HelpWindow.h"
@@ -27,7 +28,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 
 namespace kelvoran {
 
@@ -45,6 +48,12 @@ void SetAccessibleName(QWidget& widget, const QString& name) {
     }
 }
 
+void SetAccessibleDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 void ShowPicture(PictureBox& source, const PixelImage& picture) {
     CopyPixels(picture, {0, 0}, source.Pixels(), {0, 0}, picture.Width(), picture.Height());
 }
@@ -59,6 +68,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     SetUpFixedWindow(*this, tr(GameTitle), ClientSize, ToQColor(GameScreenGround));
     setWindowIcon(WindowIcon());
     controls_ = ApplyLayout<GameScreenLayout>(*this);
+    announcer_ = new Announcer(*this);
     SetUpPictures();
     SetUpCounters();
     SetUpSpeed();
@@ -67,6 +77,7 @@ GameScreen::GameScreen(ProgramState& state, RandomSource& random, MessageService
     SetUpCompanions();
     // Opening the screen starts a match.
     match_.NewMatch();
+    TellRunning();
 }
 
 GameScreen::~GameScreen() {
@@ -134,8 +145,10 @@ void GameScreen::ConnectCommands() {
     OnClick(&controls_.Get<cmdStart>(), [this] {
         if (replay_) {
             StartPauseReplay();
+            announcer_->Announce(tr(replay_->Running ? RunningText : PausedText));
         } else {
             match_.StartPause();
+            announcer_->Announce(tr(match_.Running() ? RunningText : PausedText));
         }
     });
     OnClick(&controls_.Get<cmdOkuri>(), [this] {
@@ -159,7 +172,11 @@ void GameScreen::SetUpBoard() {
         PressBoard(
             QPointF(place.Column * TileSize + TileSize / 2, place.Row * TileSize + TileSize / 2));
     });
-    connect(cursor_, &BoardCursor::Changed, this, &GameScreen::DescribeBoard);
+    connect(cursor_, &BoardCursor::Changed, this, [this] {
+        DescribeBoard();
+        TellPlace();
+    });
+    place_ = new FocusedItem(board);
     SetAccessibleRole(board, QAccessible::Canvas);
     board.setAccessibleDescription(tr(BoardDescription));
 }
@@ -171,8 +188,17 @@ void GameScreen::SetUpCompanions() {
     par_ = std::make_unique<ComputerPar>();
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
-    // The title says when the computer plays blue, and nothing else of the screen changes.
-    connect(computer_.get(), &ComputerPlay::AutoChanged, this, &GameScreen::ShowTitle);
+    // The title says when the computer plays blue, and nothing else of the screen changes;
+    // the reader is told, and told of a hint once it is shown.
+    connect(computer_.get(), &ComputerPlay::AutoChanged, this, [this](bool playing) {
+        ShowTitle();
+        announcer_->Announce(tr(playing ? AutoOnText : AutoOffText));
+    });
+    connect(computer_.get(), &ComputerPlay::HintShown, this,
+            [this](const std::vector<Place>& places) {
+                announcer_->Announce(places.empty() ? tr(NoHintText).arg(computer_->Marks().Note())
+                                                    : tr(HintShownText));
+            });
     for (const GameKey& key : GameScreenKeys) {
         if (key.Shortcut) {
             connect(new QShortcut(QKeySequence(*key.Shortcut), this), &QShortcut::activated, this,
@@ -208,6 +234,9 @@ void GameScreen::Give(GameKeyCommand command) {
         return;
     case GameKeyCommand::PlayOn:
         PlayOnFromReplay();
+        return;
+    case GameKeyCommand::ReadState:
+        announcer_->Announce(StateText());
         return;
     case GameKeyCommand::None:
         break;
@@ -284,6 +313,12 @@ void GameScreen::RunningChanged(bool running) {
     } else {
         tmrSokudo_->stop();
     }
+    TellRunning();
+}
+
+void GameScreen::TellRunning() {
+    SetAccessibleDescription(controls_.Get<cmdStart>(),
+                             tr(match_.Running() ? RunningText : PausedText));
 }
 
 void GameScreen::AnnounceEnd(MatchOutcome outcome) {
@@ -334,14 +369,66 @@ void GameScreen::DescribeBoard() {
     SetAccessibleName(BoardPicture(), name);
 }
 
+QString GameScreen::PlaceDescription(Place place) const {
+    const Board& board = ShownState().Board;
+    const CellCode code = board.Cell(board.CurLayer(), place.Column, place.Row);
+    // Columns and rows are counted from 1 for the player.
+    return tr(PlaceText)
+        .arg(place.Column + 1)
+        .arg(place.Row + 1)
+        .arg(tr(CellCodeNames.at(static_cast<std::size_t>(code))));
+}
+
+void GameScreen::TellPlace(const QString& pressed) {
+    if (!cursor_->Shown()) {
+        place_->Hide();
+        return;
+    }
+    const Place at = cursor_->At();
+    QString name = PlaceDescription(at);
+    if (!pressed.isEmpty()) {
+        name = pressed + QStringLiteral("、") + name;
+    }
+    place_->Show(name, QRect(at.Column * TileSize, at.Row * TileSize, TileSize, TileSize));
+}
+
 void GameScreen::PressBoard(QPointF position) {
     // A replay is only watched.
     if (replay_) {
         return;
     }
+    std::optional<PressEffect> effect;
     computer_->PlayerPresses([&] {
-        match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
+        effect =
+            match_.PressOnBoard(static_cast<float>(position.x()), static_cast<float>(position.y()));
     });
+    if (!effect) {
+        return;
+    }
+    const auto text = std::ranges::find(PressTexts, *effect, &PressText::Effect);
+    assert(text != PressTexts.end());
+    QString said = tr(text->Text);
+    if (said.contains(QStringLiteral("%1"))) {
+        said = said.arg(match_.Counters().HandCells);
+    }
+    // A key's press is told with the place it was made on; the mouse's is only announced.
+    if (cursor_->Shown()) {
+        TellPlace(said);
+    } else {
+        announcer_->Announce(said);
+    }
+}
+
+QString GameScreen::StateText() const {
+    QStringList parts;
+    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
+        const QWidget& label = controls_[CounterBindings[i].Label];
+        if (CounterBindings[i].Spoken != nullptr && label.isVisibleTo(this)) {
+            parts << label.accessibleName();
+        }
+    }
+    parts << tr(match_.Running() ? RunningText : PausedText);
+    return parts.join(QStringLiteral("、"));
 }
 
 void GameScreen::ToggleChart() {
@@ -349,6 +436,10 @@ void GameScreen::ToggleChart() {
         chart_ = new ChartWindow(match_, this);
     }
     chart_->setVisible(!chart_->isVisible());
+    // The chart shows without taking the keys: what it shows is read out as it opens.
+    if (chart_->isVisible()) {
+        announcer_->Announce(chart_->Summary());
+    }
 }
 
 void GameScreen::ShowHelp() {

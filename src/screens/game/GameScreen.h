@@ -21,9 +21,11 @@ class QTimer;
 
 namespace kelvoran {
 
+class Announcer;
 class BoardCursor;
 class ComputerPar;
 class ComputerPlay;
+class FocusedItem;
 class FileSystem;
 class ChartWindow;
 class HelpWindow;
@@ -64,6 +66,14 @@ public:
     PictureBox& BoardPicture() const { return controls_.Get<GameControl::picOmote>(); }
     // The keyboard's cursor over the board.
     const BoardCursor& Cursor() const { return *cursor_; }
+    // What the screen says aloud through assistive technology, and the place under the
+    // board's cursor as it is told.
+    const Announcer& Announcements() const { return *announcer_; }
+    const FocusedItem& SpokenPlace() const { return *place_; }
+
+    // The match as it stands, in words: its counters as their labels are read, and whether it
+    // runs (Ctrl+I reads it aloud).
+    QString StateText() const;
 
     // Opens the population chart, or closes it (Ctrl+G); shows the help (F1).
     void ToggleChart();
@@ -112,6 +122,12 @@ private:
     void ShowCounters();
     // Tells assistive technology what the board holds, and what lies under the cursor.
     void DescribeBoard();
+    // Tells the place under the cursor as the focus of the board, after what a press there
+    // did, if it did anything; hides it with the cursor.
+    void TellPlace(const QString& pressed = QString());
+    QString PlaceDescription(Place place) const;
+    // Whether the match runs, on the start / pause button.
+    void TellRunning();
     // A press on the board picture at a position of its drawing area, by the mouse or by
     // the keyboard's cursor.
     void PressBoard(QPointF position);
@@ -174,6 +190,8 @@ private:
     ChartWindow* chart_ = nullptr;
     HelpWindow* help_ = nullptr;
     BoardCursor* cursor_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    FocusedItem* place_ = nullptr;
 };
 
 } // namespace kelvoran

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -47,8 +48,13 @@ public:
         html_ += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>") +
                  Tagged("th", keyHeading) + Tagged("th", whatHeading) + QStringLiteral("</tr>");
     }
-    void Section(const QString& text) {
-        html_ += QStringLiteral("<tr><th colspan=\"2\" align=\"left\">") + text.toHtmlEscaped() +
+    // A section of the table, with the anchor it is opened at when one is given.
+    void Section(const QString& text, const QString& anchor = QString()) {
+        QString heading = text.toHtmlEscaped();
+        if (!anchor.isEmpty()) {
+            heading = QStringLiteral("<a name=\"") + anchor + QStringLiteral("\"></a>") + heading;
+        }
+        html_ += QStringLiteral("<tr><th colspan=\"2\" align=\"left\">") + heading +
                  QStringLiteral("</th></tr>");
     }
     void Row(const QString& key, const QString& what) {
@@ -97,6 +103,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->setContentsMargins(8, 8, 8, 8);
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                &QWidget::close);
+    }
+}
+
+void HelpWindow::ShowSection(const char* anchor) {
+    auto* text = findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+    text->scrollToAnchor(QString::fromLatin1(anchor));
 }
 
 QString HelpWindow::Html() {
@@ -157,9 +172,13 @@ QString HelpWindow::Html() {
     for (const GameKey& key : GameScreenKeys) {
         help.Row(KeyName(key), tr(key.Does));
     }
-    help.Section(tr("設定画面"));
+    help.Section(tr("設定画面"), QString::fromLatin1(SettingsSection));
     help.ButtonRows(SettingsScreenLayout, SettingsScreenContext);
     help.Row(QStringLiteral("Tab"), tr("次の設定へ"));
+    help.Row(QStringLiteral("F1"), tr("このヘルプの設定画面の節"));
+    help.Section(tr("推移グラフとヘルプ"));
+    help.Row(QStringLiteral("Esc"), tr("推移グラフかヘルプを閉じる"));
+    help.Row(QStringLiteral("Ctrl+W"), tr("ヘルプを閉じる"));
     help.EndTable();
     return help.Html();
 }

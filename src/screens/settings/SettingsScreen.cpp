@@ -2,17 +2,22 @@
 #include "screens/settings/SettingsScreen.h"
 
 #include "core/settings/Numbers.h"
+#include "screens/help/HelpWindow.h"
 #include "screens/settings/SettingsScreenLayout.h"
+#include "screens/widgets/Accessibility.h"
 #include "screens/widgets/FixedWindow.h"
 #include "screens/widgets/QtPixels.h"
 #include "screens/widgets/WindowIcon.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cassert>
@@ -61,12 +66,14 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
     SetUpFixedWindow(*this, tr("ケルヴォラン"), ClientSize, ToQColor(SettingsScreenGround));
     setWindowIcon(WindowIcon());
     controls_ = ApplyLayout<SettingsScreenLayout>(*this);
+    announcer_ = new Announcer(*this);
 
     for (const SettingsField& field : SettingsFieldTable) {
         QWidget* input = nullptr;
         if (field.Kind == InputKind::TextBox) {
             QLineEdit& box = Box(field);
             box.installEventFilter(new SelectOnFocus(&box));
+            ReadTextBoxWhole(box);
             connect(&box, &QLineEdit::textChanged, this, [this, &field] { CheckChange(field); });
             input = &box;
         } else {
@@ -75,6 +82,12 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
                 list.addItem(QCoreApplication::translate(SettingsScreenContext, text));
             }
             list.setCurrentIndex(-1);
+            // A change of the choice is said aloud while the list has the focus.
+            connect(&list, &QComboBox::currentIndexChanged, this, [this, &list] {
+                if (list.hasFocus() && !list.view()->isVisible()) {
+                    announcer_->Announce(list.currentText());
+                }
+            });
             input = &list;
         }
         // Assistive technology reads each input by the label in front of it, and the labels
@@ -86,13 +99,35 @@ SettingsScreen::SettingsScreen(ProgramState& state, QWidget* parent)
 
     OnClick(&controls_.Get<SettingsControl::cmdStart>(), [this] { StartGame(); });
     OnClick(&controls_.Get<SettingsControl::cmdEnd>(), [this] { emit QuitRequested(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
+        if (TakesCommands()) {
+            ShowHelp();
+        }
+    });
 
     ShowSettings(state_.Match.Settings, state_.SettingsReady, *this);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    Screen::showEvent(event);
     controls_.Get<SettingsControl::txtSeigen>().setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsScreen::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    help_->show();
+    help_->raise();
+    help_->ShowSection(HelpWindow::SettingsSection);
+}
+
+// The help goes with the screen (not when it is only minimised).
+void SettingsScreen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && help_ != nullptr) {
+        help_->hide();
+    }
 }
 
 void SettingsScreen::closeEvent(QCloseEvent* event) {

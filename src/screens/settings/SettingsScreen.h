@@ -8,6 +8,9 @@
 
 namespace kelvoran {
 
+class Announcer;
+class HelpWindow;
+
 // The settings screen: the seven match settings, each text box checked at every change.
 // Opening it fills the inputs from the program's settings (the defaults the first time);
 // nothing is committed before the start button is pressed.
@@ -19,6 +22,12 @@ public:
 
     explicit SettingsScreen(ProgramState& state, QWidget* parent = nullptr);
 
+    // Shows the help at its section on this screen (F1); the help, once opened.
+    void ShowHelp();
+    HelpWindow* Help() const { return help_; }
+    // What the screen says aloud through assistive technology.
+    const Announcer& Announcements() const { return *announcer_; }
+
 signals:
     // The start button committed the settings; a game screen should open on them.
     void StartGameRequested();
@@ -29,6 +38,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     std::string Text(const SettingsField& box) const override;
@@ -45,6 +55,8 @@ private:
 
     ProgramState& state_;
     SettingsScreenControls controls_;
+    HelpWindow* help_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace kelvoran

@@ -31,6 +31,26 @@
         <source>赤の増援</source>
         <translation>Red gains</translation>
     </message>
+    <message>
+        <source>%1：世代 %2、青 %3、赤 %4</source>
+        <translation>%1: generation %2, blue %3, red %4</translation>
+    </message>
+    <message>
+        <source>増えています</source>
+        <translation>rising</translation>
+    </message>
+    <message>
+        <source>減っています</source>
+        <translation>falling</translation>
+    </message>
+    <message>
+        <source>変わりません</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>。青は%1、赤は%2</source>
+        <translation>. Blue %1, red %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvoran::GameScreen</name>
@@ -325,6 +345,54 @@
     <message>
         <source>特殊なファイル</source>
         <translation>a special file</translation>
+    </message>
+    <message>
+        <source>%1 列 %2 行、%3</source>
+        <translation>column %1, row %2, %3</translation>
+    </message>
+    <message>
+        <source>置きました。手持ちセル残り %1</source>
+        <translation>placed, %1 hand cells left</translation>
+    </message>
+    <message>
+        <source>取り消しました。手持ちセル残り %1</source>
+        <translation>taken back, %1 hand cells left</translation>
+    </message>
+    <message>
+        <source>手持ちセルがありません</source>
+        <translation>no hand cells left</translation>
+    </message>
+    <message>
+        <source>青のセルには置けません</source>
+        <translation>not on blue</translation>
+    </message>
+    <message>
+        <source>赤の隣には置けません</source>
+        <translation>not next to red</translation>
+    </message>
+    <message>
+        <source>進行中</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>ヒント：置く場所を盤に示しました</source>
+        <translation>Hint: the places are marked on the board</translation>
+    </message>
+    <message>
+        <source>ヒント：%1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>自動：コンピューターが青を打ちます</source>
+        <translation>Auto: the computer plays blue</translation>
+    </message>
+    <message>
+        <source>自動を止めました</source>
+        <translation>Auto stopped</translation>
     </message>
     <message>
         <source>ケルヴォラン（自動）</source>
@@ -766,6 +834,26 @@ Computer: lost</translation>
     <message>
         <source>自動：コンピューターが青を打つ（もう一度押すと止まる）</source>
         <translation>Auto: the computer plays blue (press again to stop)</translation>
+    </message>
+    <message>
+        <source>このヘルプの設定画面の節</source>
+        <translation>This help, at the settings screen&apos;s section</translation>
+    </message>
+    <message>
+        <source>推移グラフとヘルプ</source>
+        <translation>Chart and help</translation>
+    </message>
+    <message>
+        <source>推移グラフかヘルプを閉じる</source>
+        <translation>Closes the chart or the help</translation>
+    </message>
+    <message>
+        <source>ヘルプを閉じる</source>
+        <translation>Closes the help</translation>
+    </message>
+    <message>
+        <source>状況を読み上げる：時間と制限時間、青、赤、手持ちセルと増加、進行中か一時停止中か</source>
+        <translation>Reads the state aloud: the time and its limit, blue, red, the hand cells and their gains, running or paused</translation>
     </message>
     <message>
         <source>Ctrl+H（ヒント）：コンピューターがいま置く場所を、盤の上に白い点で示します（黄色の枠はキーボードのカーソルです）。点を押すとそこにセルを置き、残りの点はそのまま残ります。点は、次の世代に進むか、ほかの場所を押すか、しばらくたつと消えます。速く進めていても、少しの間は残ります。</source>

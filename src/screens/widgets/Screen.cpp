@@ -2,6 +2,7 @@
 #include "screens/widgets/Screen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 
@@ -20,11 +21,28 @@ bool Holds(const QObject& screen, const QObject* object) {
 
 } // namespace
 
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Qt tells assistive technology of no window that comes or goes: a reader that keeps the
+    // program's windows would not know of this one, and could not follow the focus into it.
+    if (!told_) {
+        told_ = true;
+        QAccessibleEvent created(this, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
+}
+
 void Screen::Unload() {
     if (unloaded_) {
         return;
     }
     unloaded_ = true;
+    if (told_) {
+        // Told while the window can still be read: once it is being destroyed, Qt can no
+        // longer say which window has gone.
+        QAccessibleEvent destroyed(this, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&destroyed);
+    }
     Unloading();
     blockSignals(true);
     for (QObject* child : findChildren<QObject*>()) {

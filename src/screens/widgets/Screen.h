@@ -43,10 +43,15 @@ protected:
     // What the screen stops of its own as it is unloaded, beyond its controls' signals.
     virtual void Unloading() {}
 
+    // A screen that shows is told to assistive technology as a new window of the program the
+    // first time.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CloseModalsOverIt();
 
     bool unloaded_ = false;
+    bool told_ = false;
     int openModals_ = 0;
 };
 

@@ -152,9 +152,11 @@ TEST_F(AccessibilityTest, EveryControlOfTheGameScreenIsNamedInTheInterfaceLangua
                 << expected.Control;
             named.insert(expected.Control);
         }
-        // Every control assistive technology is shown is named above, and the tile sources,
-        // which nobody sees, are not shown it.
+        // Every control assistive technology is shown is named above, with what the screen
+        // announces, and the tile sources, which nobody sees, are not shown it.
+        named.insert("announcer");
         EXPECT_EQ(ChildrenOf(*screen), named);
+        named.erase("announcer");
         for (const char* source : {"picUra", "picBrue", "picRed", "picGreen"}) {
             EXPECT_EQ(named.count(source), 0u);
         }
@@ -220,6 +222,7 @@ TEST_F(SettingsAccessibilityTest, EveryControlIsNamedAndEveryInputToldItsRange) 
                 << expected.Control;
             named.insert(expected.Control);
         }
+        named.insert("announcer");
         EXPECT_EQ(ChildrenOf(*screen), named);
         for (const Named& expected : SettingsDescriptions) {
             EXPECT_EQ(Read(Find(expected.Control), QAccessible::Description),
