@@ -18,10 +18,10 @@ struct FileFilter {
 
 // What the file dialog is set up with before it opens.
 struct FileDialogSetup {
-    QString FileName = {};          // the file chosen when it opens; empty for none
-    QString InitDir = {};           // the folder it opens in
-    QString FilterDescription = {}; // the first kind of file it offers, as its list names it
-    QString FilterPattern = {};     // the names of that kind, such as "*.dat"
+    QString FileName = {};              // the file chosen when it opens; empty for none
+    QString InitDir = {};               // the folder it opens in
+    QString FilterDescription = {};     // the first kind of file it offers, as its list names it
+    QString FilterPattern = {};         // the names of that kind, such as "*.dat"
     QList<FileFilter> MoreFilters = {}; // the other kinds it offers, in their order
     // What the save dialog adds to a name typed without a suffix, such as "kvr"; empty for
     // nothing.
