@@ -202,6 +202,8 @@ TEST_F(ChallengeReplayTest, AReplayStepsToItsEndWhereItsBoardIsTheGameSavedThere
     EXPECT_EQ(screen->Playback()->Position(), before);
     EXPECT_EQ(Look(), seen);
 
+    // Ctrl+R saves the record shown: the replay's own.
+    EXPECT_EQ(SaveReplay("again.kvr"), *ReplayText(upTo));
     StepReplayTo(last + 1);
     ASSERT_TRUE(screen->Playback()->Finished());
     EXPECT_EQ(screen->Playback()->Position(), (RecordPosition{last, upTo.Presses.size()}));
@@ -486,11 +488,15 @@ TEST_F(ChallengeReplayTest, TheTitleSaysWhatIsPlayedOrShown) {
         {"retried", [&] { Click("cmdRetry"); }, ordinary},
         {"a challenge again", [&] { Type(PlayedCode); }, challenge},
         {"retried again", [&] { Click("cmdRetry"); }, ordinary},
+        {"a replay again", [&] { Load(folder / "par.kvr"); },
+         QStringLiteral("ケルヴォラン（リプレイ 007BF6HA55）")},
+        {"a challenge over it", [&] { Type(PlayedCode); }, challenge},
     };
     for (const auto& step : steps) {
         step.Do();
         EXPECT_EQ(screen->windowTitle(), step.Title) << step.Doing;
     }
+    EXPECT_EQ(screen->ReplayShown(), nullptr);
     // The composer in both languages.
     const struct {
         TitleSubject Subject;
@@ -550,6 +556,22 @@ TEST_F(ChallengeReplayTest, AMatchFromNoChallengeHasNoReplayToSave) {
               QStringLiteral("この試合は挑戦から始まっていない（ロードしたセーブデータなど）ため、"
                              "リプレイをセーブできません。"));
     EXPECT_TRUE(files.Requests.empty());
+}
+
+TEST(ComputerParTest, TheComputerPlaysAChallengeToTheEndOfItsTimeLimitOrAsTheCliDoes) {
+    const struct {
+        std::int32_t TimeLimit;
+        std::int64_t Generations;
+    } cases[] = {
+        {1000, 1001},                // the match is lost after generation 1000
+        {0, 10000},                  // no time limit: as kelvoran-cli play plays it
+        {2147483647, LongestReplay}, // never longer than a replay runs
+    };
+    for (const auto& c : cases) {
+        Challenge challenge{DefaultSettings, 5};
+        challenge.Settings.TimeLimit = c.TimeLimit;
+        EXPECT_EQ(ComputerPar::GenerationsFor(challenge), c.Generations) << c.TimeLimit;
+    }
 }
 
 TEST(ChallengeStartTest, TheProgramStartsOnTheGameScreenPlayingTheChallengeItIsGiven) {
