@@ -153,7 +153,9 @@ void GameScreen::SaveGame() {
     if (!path) {
         return;
     }
-    if (const std::optional<SaveFailure> failure = SaveMatchFile(*path, match_, *fileSystem_)) {
+    // What is shown is saved: the replay's match as it stands, while one is shown.
+    if (const std::optional<SaveFailure> failure =
+            SaveMatchFile(*path, ShownState(), *fileSystem_)) {
         const auto* file = std::get_if<FileFailure>(&*failure);
         if (file != nullptr && file->Replaced) {
             // The file holds the game; only its safety on the disk is in doubt.

@@ -211,6 +211,10 @@ TEST_F(ChallengeReplayTest, AReplayStepsToItsEndWhereItsBoardIsTheGameSavedThere
     Click("cmdOkuri");
     EXPECT_EQ(screen->Playback()->Position().Generation, last);
     const Seen end = Look();
+    // Saved there, the replay's match is the game saved in the match itself, byte for byte.
+    files.Answers.push_back(QString::fromStdString((folder / "end.dat").string()));
+    Click("cmdSave");
+    EXPECT_EQ(TestFolder::Content(folder / "end.dat"), TestFolder::Content(folder / "there.dat"));
 
     // The saved game loaded ends the replay and shows the same board and counters.
     Load(folder / "there.dat");
