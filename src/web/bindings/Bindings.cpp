@@ -43,8 +43,19 @@ EMSCRIPTEN_BINDINGS(kelvoran) {
         .function("history", &WebGame::History)
         .function("save", &WebGame::Save)
         .function("load", &WebGame::Load)
-        .function("dataFileName", &WebGame::DataFileName);
+        .function("dataFileName", &WebGame::DataFileName)
+        .function("playChallenge", &WebGame::PlayChallenge)
+        .function("titleCode", &WebGame::TitleCode)
+        .function("recordBytes", &WebGame::RecordBytes)
+        .function("recordLink", &WebGame::RecordLink)
+        .class_function("isReplay", &WebGame::IsReplay)
+        .function("openReplay", &WebGame::OpenReplay)
+        .function("openReplayLink", &WebGame::OpenReplayLink)
+        .function("replayShown", &WebGame::ReplayShown)
+        .function("playOnFromHere", &WebGame::PlayOnFromHere)
+        .function("replayPosition", &WebGame::ReplayPosition);
     emscripten::class_<WebPlayer>("WebPlayer")
         .constructor<>()
-        .function("decide", &WebPlayer::Decide);
+        .function("decide", &WebPlayer::Decide)
+        .class_function("par", &WebPlayer::Par);
 }

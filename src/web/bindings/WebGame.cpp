@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bindings/WebGame.h"
 
+#include "web/bindings/ReplayLink.h"
 #include "web/bindings/WebPlayer.h"
 
+#include "core/match/Challenge.h"
 #include "core/match/MatchFile.h"
+#include "core/match/ReplayFile.h"
 #include "core/savegame/SavedGame.h"
 #include "core/settings/Numbers.h"
 
@@ -124,20 +127,33 @@ void WebGame::OpenGameScreen() {
 }
 
 void WebGame::CloseGameScreen() {
+    LeaveReplay();
+    takenUp_.reset();
     computer_.reset();
     match_.reset();
     announcements_.clear();
 }
 
 void WebGame::Retry() {
+    LeaveReplay();
     match_->NewMatch();
 }
 
 void WebGame::Step() {
+    if (playback_) {
+        StepReplay();
+        return;
+    }
     match_->StepGeneration();
 }
 
 void WebGame::TimerTick() {
+    if (playback_) {
+        if (replayRunning_) {
+            StepReplay();
+        }
+        return;
+    }
     // A step may wait one tick for the computer's decision, never more.
     if (!computer_->HoldsStep()) {
         match_->TimerTick();
@@ -145,18 +161,30 @@ void WebGame::TimerTick() {
 }
 
 void WebGame::StartPause() {
+    if (playback_) {
+        replayRunning_ = !replayRunning_ && !playback_->Finished();
+        return;
+    }
     match_->StartPause();
 }
 
 void WebGame::Pause() {
+    replayRunning_ = false;
     match_->SetRunning(false);
 }
 
 bool WebGame::Running() const {
+    if (playback_) {
+        return replayRunning_;
+    }
     return match_ != nullptr && match_->Running();
 }
 
 void WebGame::PressOnBoard(double x, double y) {
+    // A replay shown takes no press: its presses are the record's.
+    if (playback_) {
+        return;
+    }
     // Any press takes the hint's marks away, a refused one too.
     computer_->ClearMarks();
     match_->PressOnBoard(static_cast<float>(x), static_cast<float>(y));
@@ -168,11 +196,15 @@ std::int32_t WebGame::CellAt(std::int32_t column, std::int32_t row) const {
 }
 
 void WebGame::Hint() {
-    computer_->Hint();
+    if (!playback_) {
+        computer_->Hint();
+    }
 }
 
 void WebGame::ToggleAuto() {
-    computer_->ToggleAuto();
+    if (!playback_) {
+        computer_->ToggleAuto();
+    }
 }
 
 bool WebGame::AutoPlaying() const {
@@ -225,8 +257,13 @@ void WebGame::ClearHintMarks() {
 }
 
 val WebGame::Counters() const {
-    const MatchCounters& counters = match_->Counters();
-    const MatchFeatures& features = match_->Features();
+    if (playback_) {
+        return CountersOf(playback_->State().Counters, playback_->State().Features);
+    }
+    return CountersOf(match_->Counters(), match_->Features());
+}
+
+val WebGame::CountersOf(const MatchCounters& counters, const MatchFeatures& features) const {
     val object = val::object();
     object.set("Generation", Number(counters.Generation));
     object.set("BlueCount", Number(counters.BlueCount));
@@ -271,6 +308,8 @@ val WebGame::TakeAnnouncements() {
         val object = val::object();
         object.set("outcome", announcement.Outcome == MatchOutcome::Won ? "Won" : "Lost");
         object.set("counters", announcement.Counters);
+        object.set("challenge",
+                   announcement.Played ? val(ChallengeCode(*announcement.Played)) : val::null());
         object.set("pixels", Bytes(announcement.Pixels.data(), announcement.Pixels.size()));
         list.call<void>("push", object);
     }
@@ -298,6 +337,8 @@ val WebGame::History() const {
 }
 
 val WebGame::Save(const std::string& fileName) {
+    // What is saved is the match in play: a replay shown gives way to it first.
+    LeaveReplay();
     match_->SetRunning(false);
     state_.DataFileName = fileName;
     const std::variant<std::string, CounterTooLarge> text = SavedMatchText(*match_);
@@ -333,12 +374,15 @@ val WebGame::Load(const std::string& fileName, const std::string& bytes) {
         object.set("text", failure->Text);
         return object;
     }
+    LeaveReplay();
+    takenUp_.reset();
     match_->LoadSavedGame(std::get<SavedGame>(reading));
     return val::null();
 }
 
 void WebGame::ClearBoardPicture() {
-    // A new match: the computer no longer plays.
+    // A new match: the computer no longer plays, and a match taken up from a replay is over.
+    takenUp_.reset();
     computer_->MatchEnded();
     board_.Clear();
 }
@@ -366,7 +410,9 @@ void WebGame::AnnounceEnd(MatchOutcome outcome) {
     // shows the boxes one by one over what they were announced with before it shows the rest.
     computer_->MatchEnded();
     board_.Refresh();
-    announcements_.push_back({outcome, Counters(), board_.CanvasCopy()});
+    const std::optional<Challenge>& played =
+        match_->ChallengePlayed() ? match_->ChallengePlayed() : takenUp_;
+    announcements_.push_back({outcome, played, Counters(), board_.CanvasCopy()});
 }
 
 std::string WebGame::Text(const SettingsField& box) const {
@@ -388,6 +434,302 @@ void WebGame::Select(const SettingsField& list, std::int32_t index) {
 void WebGame::DescribeItem(val& object, std::int32_t item) const {
     object.set("item", item);
     object.set("itemName", ItemName(item, itemWords_));
+}
+
+} // namespace kelvoran
+
+// --- challenges and replays ----------------------------------------------------------------
+
+namespace kelvoran {
+
+namespace {
+
+const char* CodeProblemName(ChallengeCodeProblem problem) {
+    switch (problem) {
+    case ChallengeCodeProblem::Empty:
+        return "Empty";
+    case ChallengeCodeProblem::NotACharacter:
+        return "NotACharacter";
+    case ChallengeCodeProblem::OddLength:
+        return "OddLength";
+    case ChallengeCodeProblem::TooShort:
+        return "TooShort";
+    case ChallengeCodeProblem::CheckFails:
+        return "CheckFails";
+    case ChallengeCodeProblem::LaterFormat:
+        return "LaterFormat";
+    case ChallengeCodeProblem::Malformed:
+        return "Malformed";
+    }
+    return "Malformed";
+}
+
+val CodeFailure(const ChallengeCodeFailure& failure) {
+    val object = val::object();
+    object.set("problem", CodeProblemName(failure.Problem));
+    object.set("position", Number(static_cast<std::int64_t>(failure.Position)));
+    object.set("character", static_cast<std::uint8_t>(failure.Character));
+    object.set("length", Number(static_cast<std::int64_t>(failure.Length)));
+    return object;
+}
+
+const char* ReplayProblemName(ReplayProblem problem) {
+    switch (problem) {
+    case ReplayProblem::NotAReplay:
+        return "NotAReplay";
+    case ReplayProblem::LaterVersion:
+        return "LaterVersion";
+    case ReplayProblem::NoLineEnd:
+        return "NoLineEnd";
+    case ReplayProblem::EndsEarly:
+        return "EndsEarly";
+    case ReplayProblem::NoChallenge:
+        return "NoChallenge";
+    case ReplayProblem::BadCode:
+        return "BadCode";
+    case ReplayProblem::NotAPress:
+        return "NotAPress";
+    case ReplayProblem::TooLate:
+        return "TooLate";
+    case ReplayProblem::OffTheBoard:
+        return "OffTheBoard";
+    case ReplayProblem::AfterTheEnd:
+        return "AfterTheEnd";
+    }
+    return "NotAReplay";
+}
+
+const char* FaultName(RecordProblem problem) {
+    switch (problem) {
+    case RecordProblem::NoChallenge:
+        return "NoChallenge";
+    case RecordProblem::WonBeforeStart:
+        return "WonBeforeStart";
+    case RecordProblem::Backwards:
+        return "Backwards";
+    case RecordProblem::AfterTheEnd:
+        return "AfterTheEnd";
+    case RecordProblem::Refused:
+        return "Refused";
+    case RecordProblem::EndDiffers:
+        return "EndDiffers";
+    }
+    return "Refused";
+}
+
+const char* EffectName(PressEffect effect) {
+    switch (effect) {
+    case PressEffect::NoHandCells:
+        return "NoHandCells";
+    case PressEffect::OnBlue:
+        return "OnBlue";
+    case PressEffect::NearRed:
+        return "NearRed";
+    case PressEffect::Placed:
+    case PressEffect::TakenBack:
+        break;
+    }
+    return "Refused";
+}
+
+val OutcomeValue(const std::optional<MatchOutcome>& outcome) {
+    if (!outcome) {
+        return val::null();
+    }
+    return val(*outcome == MatchOutcome::Won ? "Won" : "Lost");
+}
+
+val ReplayFileFailure(const ReplayFailure& failure) {
+    val object = val::object();
+    object.set("kind", "file");
+    object.set("problem", ReplayProblemName(failure.Problem));
+    object.set("line", Number(failure.Line));
+    object.set("text", failure.Text);
+    object.set("version", Number(failure.Version));
+    object.set("code", CodeFailure(failure.Code));
+    return object;
+}
+
+val MatchFault(const MatchRecord& record, const RecordFault& fault) {
+    val object = val::object();
+    object.set("kind", "match");
+    object.set("problem", FaultName(fault.Problem));
+    object.set("line", Number(LineOf(fault)));
+    object.set("end", fault.Part == RecordPart::End);
+    if (fault.Part == RecordPart::Press && fault.Press < record.Presses.size()) {
+        const RecordedPress& press = record.Presses[fault.Press];
+        object.set("generation", Number(press.Generation));
+        object.set("column", press.At.Column);
+        object.set("row", press.At.Row);
+    }
+    object.set("effect", EffectName(fault.Effect));
+    object.set("actualOutcome", OutcomeValue(fault.ActualOutcome));
+    object.set("actualGeneration", Number(fault.ActualGeneration));
+    object.set("earlierGeneration", Number(fault.EarlierGeneration));
+    object.set("recordOutcome", OutcomeValue(record.Outcome));
+    object.set("recordGeneration", Number(record.Generation));
+    return object;
+}
+
+} // namespace
+
+val WebGame::PlayChallenge(const std::string& code) {
+    const std::variant<Challenge, ChallengeCodeFailure> read = ReadChallengeCode(code);
+    if (const auto* failure = std::get_if<ChallengeCodeFailure>(&read)) {
+        return CodeFailure(*failure);
+    }
+    LeaveReplay();
+    match_->PlayChallenge(std::get<Challenge>(read));
+    return val::null();
+}
+
+val WebGame::TitleCode() const {
+    std::optional<Challenge> named;
+    const char* kind = "challenge";
+    if (playback_) {
+        named = replay_->From();
+        kind = "replay";
+    } else if (match_ != nullptr && match_->ChallengePlayed()) {
+        named = match_->ChallengePlayed();
+    } else {
+        named = takenUp_;
+    }
+    if (!named) {
+        return val::null();
+    }
+    val object = val::object();
+    object.set("kind", kind);
+    object.set("code", ChallengeCode(*named));
+    return object;
+}
+
+const MatchRecord* WebGame::RecordToTell() const {
+    if (playback_) {
+        return &replay_->Record();
+    }
+    const MatchRecord& now = match_->Record();
+    const bool untouched = now.Presses.empty() && now.Generation == 0 && !now.Outcome;
+    if (untouched && match_->LastEnded()) {
+        return &*match_->LastEnded();
+    }
+    return &now;
+}
+
+val WebGame::RecordBytes() const {
+    const std::optional<std::string> text = ReplayText(*RecordToTell());
+    if (!text) {
+        return val::null();
+    }
+    return Bytes(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
+}
+
+val WebGame::RecordLink() const {
+    const std::optional<std::string> text = ReplayLinkText(*RecordToTell());
+    return text ? val(*text) : val::null();
+}
+
+bool WebGame::IsReplay(const std::string& bytes) {
+    return bytes.starts_with(ReplayFormat);
+}
+
+val WebGame::OpenReplay(const std::string& bytes) {
+    std::variant<MatchRecord, ReplayFailure> read = ReadReplay(bytes);
+    if (const auto* failure = std::get_if<ReplayFailure>(&read)) {
+        return ReplayFileFailure(*failure);
+    }
+    const MatchRecord& record = std::get<MatchRecord>(read);
+    std::variant<CheckedRecord, RecordFault> checked = CheckRecord(record);
+    if (const auto* fault = std::get_if<RecordFault>(&checked)) {
+        return MatchFault(record, *fault);
+    }
+    match_->SetRunning(false);
+    computer_->MatchEnded();
+    computer_->ClearMarks();
+    replay_ = std::make_unique<CheckedRecord>(std::move(std::get<CheckedRecord>(checked)));
+    playback_ = std::make_unique<RecordPlayback>(*replay_);
+    replayRunning_ = false;
+    ShowReplayBoard();
+    return val::null();
+}
+
+val WebGame::OpenReplayLink(const std::string& text) {
+    const std::variant<MatchRecord, ReplayLinkProblem> read = ReadReplayLink(text);
+    if (const auto* problem = std::get_if<ReplayLinkProblem>(&read)) {
+        val object = val::object();
+        object.set("kind", "link");
+        object.set("problem", *problem == ReplayLinkProblem::NotACharacter ? "NotACharacter"
+                              : *problem == ReplayLinkProblem::LaterFormat ? "LaterFormat"
+                                                                           : "Damaged");
+        return object;
+    }
+    // The link's record goes through the same reading and check as a file's.
+    return OpenReplay(ReplayText(std::get<MatchRecord>(read)).value());
+}
+
+bool WebGame::PlayOnFromHere() {
+    if (!playback_) {
+        return false;
+    }
+    if (playback_->Finished() && replay_->Verdict().Outcome) {
+        return false;
+    }
+    const CheckedRecord record = *replay_;
+    const RecordPosition position = playback_->Position();
+    playback_.reset();
+    replay_.reset();
+    replayRunning_ = false;
+    match_->PlayOnFrom(record, position);
+    takenUp_ = record.From();
+    return true;
+}
+
+val WebGame::ReplayPosition() const {
+    if (!playback_) {
+        return val::null();
+    }
+    val object = val::object();
+    object.set("generation", Number(playback_->Position().Generation));
+    object.set("presses", Number(static_cast<std::int64_t>(playback_->Position().Presses)));
+    object.set("finished", playback_->Finished());
+    return object;
+}
+
+void WebGame::LeaveReplay() {
+    if (!playback_) {
+        return;
+    }
+    playback_.reset();
+    replay_.reset();
+    replayRunning_ = false;
+    // The match waiting under the replay shows again as it stood.
+    board_.Clear();
+    board_.DrawGeneration(match_->CurrentBoard(), match_->CurrentBoard().CurLayer());
+    board_.Refresh();
+}
+
+void WebGame::StepReplay() {
+    if (playback_->Finished()) {
+        replayRunning_ = false;
+        return;
+    }
+    if (playback_->Position().Generation < replay_->Record().Generation) {
+        playback_->Step();
+    } else {
+        // The presses of the record's last generation, made before it was saved.
+        while (playback_->PressDue()) {
+            playback_->MakePress();
+        }
+    }
+    if (playback_->Finished()) {
+        replayRunning_ = false;
+    }
+    ShowReplayBoard();
+}
+
+void WebGame::ShowReplayBoard() {
+    const Board& board = playback_->State().Board;
+    board_.DrawGeneration(board, board.CurLayer());
+    board_.Refresh();
 }
 
 } // namespace kelvoran

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ public:
     }
     emscripten::val TakeRefreshed();
     // The ends of matches announced since the last call, in order, each with the counters and
-    // the board picture it was announced over: [{outcome, counters, pixels}].
+    // the board picture it was announced over, and the code of the challenge it played when
+    // it was one started from a code or taken up from a replay: [{outcome, counters, pixels,
+    // challenge}].
     emscripten::val TakeAnnouncements();
     // The match's history for the chart: {version, spans (9 numbers each), timeLimit,
     // timeLimitOn}.
@@ -107,7 +110,44 @@ public:
     emscripten::val Load(const std::string& fileName, const std::string& bytes);
     std::string DataFileName() const { return state_.DataFileName; }
 
+    // Challenges: the match of a code starts on the open game screen, and every match after
+    // it plays the same challenge (Retry too), until a match of the player's own. Null when
+    // it started, otherwise why the text is no code: {problem, position, character, length},
+    // as ReadChallengeCode says.
+    emscripten::val PlayChallenge(const std::string& code);
+    // What the window's title names: {kind: "replay" | "challenge", code} while a replay is
+    // shown, a challenge is played or a match taken up from a replay goes on; null otherwise.
+    emscripten::val TitleCode() const;
+
+    // Records. The record of the match just played (the last that ended, while the match set
+    // up after its box has had no press and no step) or of the match under way, or of the
+    // replay shown: its .kvr bytes as a Uint8Array, or the text of the link's fragment
+    // that holds it; null for a match that cannot be told again (a loaded saved game).
+    emscripten::val RecordBytes() const;
+    emscripten::val RecordLink() const;
+
+    // Replays: the bytes of a .kvr file, or the text of a link's fragment, shown on the board
+    // from its first generation, paused. Null when shown, otherwise why not: {problem, line,
+    // text, ...}, the line of the file a fault is on, as the core names it; the match in play
+    // is left as it was. IsReplay tells a file's bytes that begin as a replay's.
+    emscripten::val OpenReplay(const std::string& bytes);
+    emscripten::val OpenReplayLink(const std::string& text);
+    static bool IsReplay(const std::string& bytes);
+    bool ReplayShown() const { return playback_ != nullptr; }
+    // Play on from here: the replay's match taken up at the generation shown, as an ordinary
+    // match. False when the replay has reached a won or lost end, with nothing to play on.
+    bool PlayOnFromHere();
+    // Where the replay shown stands: {generation, presses, finished}.
+    emscripten::val ReplayPosition() const;
+
 private:
+    // The replay shown goes, and the match in play shows again.
+    void LeaveReplay();
+    void StepReplay();
+    void ShowReplayBoard();
+    const MatchRecord* RecordToTell() const;
+    emscripten::val CountersOf(const MatchCounters& counters, const MatchFeatures& features) const;
+
     void ClearBoardPicture() override;
     void DrawGeneration(const Board& board, std::int32_t layer) override;
     void DrawCell(std::int32_t column, std::int32_t row, CellCode code) override;
@@ -129,8 +169,16 @@ private:
     std::unique_ptr<Match> match_;
     std::unique_ptr<WebComputer> computer_; // goes before the match it plays
 
+    // The replay shown over the match, which waits paused under it, and whether it runs.
+    std::unique_ptr<CheckedRecord> replay_;
+    std::unique_ptr<RecordPlayback> playback_;
+    bool replayRunning_ = false;
+    // The challenge of a match taken up from a replay, until another match is set up.
+    std::optional<Challenge> takenUp_;
+
     struct Announcement {
         MatchOutcome Outcome;
+        std::optional<Challenge> Played; // the challenge played, for its par
         emscripten::val Counters;
         std::vector<std::uint8_t> Pixels;
     };

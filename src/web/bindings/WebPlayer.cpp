@@ -3,6 +3,9 @@
 
 #include "web/bindings/WebComputer.h"
 
+#include "core/match/Challenge.h"
+#include "core/match/Par.h"
+
 #include <cassert>
 #include <cstring>
 #include <vector>
@@ -41,6 +44,22 @@ val WebPlayer::Decide(const val& bytes) {
         presses.call<void>("push", pair);
     }
     return presses;
+}
+
+val WebPlayer::Par(const std::string& code) {
+    const std::variant<Challenge, ChallengeCodeFailure> read = ReadChallengeCode(code);
+    if (!std::holds_alternative<Challenge>(read)) {
+        return val::null();
+    }
+    // As many generations as kelvoran-cli's play gives a match unless told.
+    constexpr std::int64_t Generations = 10000;
+    const MatchRecord par =
+        ChallengePar(std::get<Challenge>(read), PlayerNamed("rollout").value(), Generations);
+    val object = val::object();
+    object.set("outcome",
+               par.Outcome ? val(*par.Outcome == MatchOutcome::Won ? "Won" : "Lost") : val::null());
+    object.set("generation", static_cast<double>(par.Generation));
+    return object;
 }
 
 } // namespace kelvoran

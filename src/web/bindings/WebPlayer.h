@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace kelvoran {
@@ -26,6 +27,10 @@ public:
     WebPlayer();
 
     emscripten::val Decide(const emscripten::val& bytes);
+    // The computer's par for the challenge of a code: {outcome: "Won" | "Lost" | null, the
+    // generation}, its match played as kelvoran-cli's play --challenge plays it; null for a
+    // text that is no code.
+    static emscripten::val Par(const std::string& code);
 
 private:
     std::unique_ptr<Player> player_;

@@ -295,7 +295,11 @@ export class Help {
         touchHeading.textContent = pageText("touchHeading");
         const touch = document.createElement("p");
         touch.textContent = pageText("touch");
-        text.append(touchHeading, touch);
+        const replayHeading = document.createElement("h3");
+        replayHeading.textContent = pageText("replayHeading");
+        const replays = document.createElement("p");
+        replays.textContent = pageText("replayHelp");
+        text.append(touchHeading, touch, replayHeading, replays);
         text.style.font = screenFont(13, false);
         client.append(text);
     }

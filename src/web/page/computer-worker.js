@@ -5,11 +5,17 @@
 
 import KelvoranModule from "./kelvoran.js";
 
-const player = KelvoranModule().then((module) => new module.WebPlayer());
+const module = KelvoranModule();
+const player = module.then((loaded) => new loaded.WebPlayer());
 // The page is told once the module is in, so that it knows it has every file it needs.
 player.then(() => self.postMessage({ ready: true }));
 
 self.addEventListener("message", async (event) => {
-    const { id, position } = event.data;
+    const { id, position, par } = event.data;
+    if (par !== undefined) {
+        await player;
+        self.postMessage({ id, par: (await module).WebPlayer.par(par) });
+        return;
+    }
     self.postMessage({ id, presses: (await player).decide(position) });
 });

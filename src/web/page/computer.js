@@ -24,10 +24,10 @@ export class ComputerWorker {
                 this.isReady();
                 return;
             }
-            const { id, presses } = event.data;
+            const { id, presses, par } = event.data;
             const answer = this.waiting.get(id);
             this.waiting.delete(id);
-            answer?.(presses);
+            answer?.(par !== undefined ? par : presses);
         });
         this.worker.addEventListener("error", (event) => {
             console.error("kelvoran: the computer player could not start:", event.message ?? event);
@@ -36,12 +36,22 @@ export class ComputerWorker {
 
     // The places to press in a position, given as the match's bytes.
     decide(position) {
+        return this.ask({ position }, [position.buffer]);
+    }
+
+    // The computer's par for the challenge of a code, played in the worker while the player
+    // plays: {outcome, generation}.
+    par(code) {
+        return this.ask({ par: code }, []);
+    }
+
+    ask(message, transfer) {
         this.start();
         this.asked += 1;
         const id = this.asked;
         return new Promise((resolve) => {
             this.waiting.set(id, resolve);
-            this.worker.postMessage({ id, position }, [position.buffer]);
+            this.worker.postMessage({ id, ...message }, transfer);
         });
     }
 }

@@ -11,9 +11,9 @@ export function boxOpen() {
     return open > 0;
 }
 
-export function showMessage(text, title, icon) {
+export function showMessage(text, title, icon, kind = "") {
     const dialog = document.createElement("dialog");
-    dialog.className = "message-box";
+    dialog.className = `message-box ${kind}`.trim();
     const { titleBar } = makeTitleBar(title, icon, false);
     titleBar.querySelector(".title").id = "messageTitle";
     const body = document.createElement("p");
@@ -41,5 +41,55 @@ export function showMessage(text, title, icon) {
         ok.addEventListener("click", () => dialog.close());
         dialog.showModal();
         ok.focus();
+    });
+}
+
+// A small box that asks for a line of text, with OK and Cancel: resolves with the text as it
+// was typed, or null when cancelled (Cancel, Esc or its close box).
+export function askText(text, title, icon, cancel) {
+    const dialog = document.createElement("dialog");
+    dialog.className = "input-box";
+    const { titleBar, close } = makeTitleBar(title, icon, true);
+    titleBar.querySelector(".title").id = "inputTitle";
+    const form = document.createElement("form");
+    form.method = "dialog";
+    const label = document.createElement("label");
+    label.id = "inputText";
+    label.className = "message";
+    label.textContent = text;
+    label.style.font = screenFont(12, false);
+    const input = document.createElement("input");
+    input.type = "text";
+    input.id = "inputLine";
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    input.style.font = screenFont(12, false);
+    label.append(document.createElement("br"), input);
+    const ok = document.createElement("button");
+    ok.type = "submit";
+    ok.className = "ok";
+    ok.value = "ok";
+    ok.textContent = "OK";
+    const no = document.createElement("button");
+    no.type = "button";
+    no.className = "cancel";
+    no.textContent = cancel;
+    form.append(label, ok, no);
+    dialog.append(titleBar, form);
+    dialog.setAttribute("aria-labelledby", "inputTitle");
+    document.body.append(dialog);
+    open += 1;
+    return new Promise((resolve) => {
+        dialog.addEventListener("close", () => {
+            const answer = dialog.returnValue === "ok" ? input.value : null;
+            dialog.remove();
+            open -= 1;
+            resolve(answer);
+        });
+        no.addEventListener("click", () => dialog.close(""));
+        close?.addEventListener("click", () => dialog.close(""));
+        dialog.returnValue = "";
+        dialog.showModal();
+        input.focus();
     });
 }

@@ -8,12 +8,17 @@ import { BoardCanvas } from "./board.js";
 import { BoardCursor } from "./board-cursor.js";
 import { Chart, Help } from "./chart.js";
 import { buildScreen } from "./controls.js";
-import { boxOpen, showMessage } from "./dialogs.js";
+import { askText, boxOpen, showMessage } from "./dialogs.js";
 import { Loupe } from "./loupe.js";
+import { codeRefusedText, whyNoReplay } from "./replays.js";
 import { format, pageText, tr } from "./texts.js";
 
 // Whatever a saved game is downloaded as; the browser may ask where.
 const SaveName = "kelvoran.dat";
+// And a match's record.
+const RecordName = "kelvoran.kvr";
+// What a replay's link puts before its record, in the link's fragment.
+const ReplayFragment = "#replay=";
 
 export class GameScreen {
     constructor(app) {
@@ -41,11 +46,13 @@ export class GameScreen {
 
         this.fileInput = document.createElement("input");
         this.fileInput.type = "file";
-        this.fileInput.accept = this.data.files.filterPattern.replace("*", "");
+        this.fileInput.accept = [this.data.files.filterPattern, "*.kvr"]
+            .map((pattern) => pattern.replace("*", "")).join(",");
         this.fileInput.hidden = true;
         this.fileInput.id = "dlgData";
         this.fileInput.addEventListener("change", () => this.loadChosenFile());
         this.client.append(this.fileInput);
+        this.titleCaption = this.window.querySelector(".title-bar .title");
 
         this.useTexts();
         this.chart = new Chart(this.data.chart, this.data.icon, this.game);
@@ -147,6 +154,9 @@ export class GameScreen {
         this.autoButton.setAttribute("aria-pressed", "false");
         button("pageChart", pageText("chart"), "Control+G", () => this.chart.toggle(this.window));
         button("pageHelp", pageText("help"), "F1", () => this.help.show(this.window));
+        button("pageLink", pageText("link"), "", () => this.showLink());
+        bar.lastChild.removeAttribute("aria-keyshortcuts");
+        bar.lastChild.removeAttribute("title");
         return bar;
     }
 
@@ -177,10 +187,23 @@ export class GameScreen {
     }
 
     // The screen's own keys: Ctrl+G for the chart, Ctrl+H for the hint, Ctrl+D for the computer
-    // playing blue, F1 for the help. The browser's own meanings of these keys give way.
+    // playing blue, Ctrl+J for a challenge, Ctrl+R to save the match's record, Ctrl+P to play
+    // on from a replay, F1 for the help. The browser's own meanings of these keys give way.
     key(event) {
         const ctrl = event.ctrlKey && !event.altKey && !event.metaKey;
         const letter = event.key.toLowerCase();
+        if (ctrl && letter === "j") {
+            this.askChallenge();
+            return true;
+        }
+        if (ctrl && letter === "r") {
+            this.saveRecord();
+            return true;
+        }
+        if (ctrl && letter === "p") {
+            this.command(() => this.game.playOnFromHere());
+            return true;
+        }
         if (ctrl && letter === "g") {
             this.chart.toggle(this.window);
             return true;
@@ -228,12 +251,13 @@ export class GameScreen {
             this.busy = true;
             this.stopTimer();
             this.showMarks();
-            for (const { outcome, counters, pixels } of announcements) {
+            for (const { outcome, counters, pixels, challenge } of announcements) {
                 this.board.paintCopy(pixels);
                 this.showCounters(counters);
                 this.loupe.refresh();
                 const box = this.data.endBoxes[outcome];
-                await showMessage(tr(box.text), tr(box.title), this.data.icon);
+                const par = challenge === null ? "" : await this.parText(challenge);
+                await showMessage(tr(box.text) + par, tr(box.title), this.data.icon);
             }
             this.busy = false;
             if (!this.game.gameScreenOpen() || this.closed) {
@@ -251,6 +275,8 @@ export class GameScreen {
         this.showMarks();
         this.loupe.refresh();
         this.autoButton.setAttribute("aria-pressed", String(this.game.autoPlaying()));
+        this.showTitle();
+        this.askPar();
         this.chart.follow();
         this.followTimer(false);
         this.askComputer();
@@ -410,9 +436,13 @@ export class GameScreen {
             this.problem(format(tr(files.saveFailed), SaveName, why));
             return;
         }
+        this.download(saved, SaveName);
+    }
+
+    download(bytes, name) {
         const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([saved], { type: "application/octet-stream" }));
-        link.download = SaveName;
+        link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+        link.download = name;
         link.hidden = true;
         document.body.append(link);
         link.click();
@@ -452,6 +482,14 @@ export class GameScreen {
         if (!this.game.gameScreenOpen()) {
             return;
         }
+        if (file.name.toLowerCase().endsWith(".kvr") || this.module.WebGame.isReplay(bytes)) {
+            const refused = this.game.openReplay(bytes);
+            this.settle();
+            if (refused !== null) {
+                this.problem(format(pageText("replayRefused"), file.name, whyNoReplay(refused)));
+            }
+            return;
+        }
         const failure = this.game.load(file.name, bytes);
         this.settle();
         if (failure === null || failure.problem === "WrongTitle") {
@@ -465,10 +503,129 @@ export class GameScreen {
         failed(why);
     }
 
-    problem(text) {
+    problem(text, kind = "") {
         this.busy = true;
-        showMessage(text, tr(this.data.files.messageTitle), this.data.icon).then(() => {
+        showMessage(text, tr(this.data.files.messageTitle), this.data.icon, kind).then(() => {
             this.busy = false;
         });
+    }
+
+    // The window's title names the challenge played or the replay shown, and says when the
+    // computer plays (the same title bar and the page's title alike).
+    showTitle() {
+        const named = this.game.titleCode();
+        const text = (name) => {
+            const desktop = this.data.game[name] ?? this.data[name];
+            return desktop === undefined ? pageText(name) : tr(desktop);
+        };
+        let title = tr(this.game.autoPlaying() && this.data.autoTitle ? this.data.autoTitle : this.data.game.title);
+        if (named !== null && named.kind === "replay") {
+            title = format(text("replayTitle"), named.code);
+        } else if (named !== null) {
+            title = format(text(this.game.autoPlaying() ? "challengeAutoTitle" : "challengeTitle"), named.code);
+        }
+        if (this.titleCaption.textContent !== title) {
+            this.titleCaption.textContent = title;
+            document.title = title;
+        }
+    }
+
+    // The computer's par of a challenge, asked of the worker once the challenge is played,
+    // for the end box of its matches.
+    askPar() {
+        const named = this.game.titleCode();
+        if (named !== null && named.kind === "challenge") {
+            this.parOf(named.code);
+        }
+    }
+
+    parOf(code) {
+        this.pars ??= new Map();
+        if (!this.pars.has(code)) {
+            this.pars.set(code, this.app.computer.par(code));
+        }
+        return this.pars.get(code);
+    }
+
+    async parText(code) {
+        const par = await this.parOf(code);
+        if (par === null || par.outcome === null) {
+            return "";
+        }
+        return par.outcome === "Won" ? format(pageText("parWon"), par.generation) : pageText("parLost");
+    }
+
+    // What the page's address asks for: ?challenge=CODE starts that challenge, and a link's
+    // fragment #replay=... shows its replay. Whatever the module refuses is said.
+    openAddress() {
+        const code = new URLSearchParams(location.search).get("challenge");
+        if (code !== null) {
+            this.playChallenge(code);
+        }
+        this.openFragment();
+    }
+
+    openFragment() {
+        if (!location.hash.startsWith(ReplayFragment)) {
+            return;
+        }
+        const refused = this.game.openReplayLink(location.hash.slice(ReplayFragment.length));
+        this.settle();
+        if (refused !== null) {
+            this.problem(format(pageText("linkRefused"), whyNoReplay(refused)));
+        }
+    }
+
+    playChallenge(code) {
+        if (!this.game.gameScreenOpen() || this.closed) {
+            return;
+        }
+        const refused = this.game.playChallenge(code);
+        this.settle();
+        if (refused !== null) {
+            this.problem(codeRefusedText(code, refused));
+        }
+    }
+
+    // Ctrl+J: a code asked for; a bad one is refused and the match left as it was.
+    async askChallenge() {
+        if (this.busy || boxOpen() || this.closed) {
+            return;
+        }
+        this.game.pause();
+        this.settle();
+        const code = await askText(pageText("challengePrompt"), tr(this.data.game.title), this.data.icon,
+            pageText("cancel"));
+        if (code !== null) {
+            this.playChallenge(code);
+        }
+    }
+
+    // Ctrl+R: the record of the match just played or under way, as the core writes it.
+    saveRecord() {
+        if (this.busy || boxOpen() || this.closed) {
+            return;
+        }
+        const bytes = this.game.recordBytes();
+        if (bytes === null) {
+            this.problem(pageText("noRecord"));
+            return;
+        }
+        this.download(bytes, RecordName);
+    }
+
+    // The page's link button: the same record in a link of the page, which opens its replay.
+    showLink() {
+        if (this.busy || boxOpen() || this.closed) {
+            return;
+        }
+        const link = this.game.recordLink();
+        if (link === null) {
+            this.problem(pageText("noRecord"));
+            return;
+        }
+        const address = `${location.origin}${location.pathname}${ReplayFragment}${link}`;
+        navigator.clipboard?.writeText(address).catch(() => {});
+        this.problem(`${pageText("linkIntro")}\n${address}`, "link-box");
     }
 }

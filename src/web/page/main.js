@@ -176,6 +176,10 @@ async function start() {
         const app = new App(data, module, game);
         window.kelvoran = app;
         app.start();
+        // A challenge's or a replay's link opens it on the game screen; a replay's link pasted
+        // into the same tab changes only the fragment.
+        app.gameScreen.openAddress();
+        window.addEventListener("hashchange", () => app.gameScreen?.openFragment());
     } catch (error) {
         const failed = document.createElement("p");
         failed.id = "failed";
