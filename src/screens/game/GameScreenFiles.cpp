@@ -175,7 +175,11 @@ void GameScreen::LoadGame() {
     if (!path) {
         return;
     }
-    if (path->extension() == ReplaySuffix) {
+    // The suffix in any case: a file called GAME.KVR is a replay too.
+    if (QString::fromStdString(path->extension().string())
+            .compare(QString::fromLatin1(ReplaySuffix.data(),
+                                         static_cast<qsizetype>(ReplaySuffix.size())),
+                     Qt::CaseInsensitive) == 0) {
         OpenReplay(*path);
     } else {
         LoadSavedGame(*path);

@@ -244,8 +244,9 @@ TEST_F(ChallengeReplayTest, PlayingOnAtAGenerationGivesTheOriginalMatchThere) {
         Click("cmdOkuri");
         EXPECT_EQ(screen->CurrentMatch().Counters().Generation, generation + 1);
     }
-    // At a won end there is nothing left to play on.
-    Load(folder / "par.kvr");
+    // At a won end there is nothing left to play on. (A replay's suffix is read in any case.)
+    std::filesystem::rename(folder / "par.kvr", folder / "PAR.KVR");
+    Load(folder / "PAR.KVR");
     StepReplayTo(ParRecord().Generation);
     ASSERT_TRUE(screen->Playback()->Finished());
     Key(Qt::Key_P);
