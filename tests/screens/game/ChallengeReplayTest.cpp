@@ -230,6 +230,7 @@ TEST_F(ChallengeReplayTest, PlayingOnAtAGenerationGivesTheOriginalMatchThere) {
     const CheckedRecord checked = std::get<CheckedRecord>(CheckRecord(ParRecord()));
     for (const std::int64_t generation : {std::int64_t{0}, std::int64_t{100}}) {
         Load(folder / "par.kvr");
+        ASSERT_NE(screen->ReplayShown(), nullptr);
         StepReplayTo(generation);
         ASSERT_EQ(screen->Playback()->Position(), AtGeneration(ParRecord(), generation));
         Key(Qt::Key_P);
@@ -247,6 +248,7 @@ TEST_F(ChallengeReplayTest, PlayingOnAtAGenerationGivesTheOriginalMatchThere) {
     // At a won end there is nothing left to play on. (A replay's suffix is read in any case.)
     std::filesystem::rename(folder / "par.kvr", folder / "PAR.KVR");
     Load(folder / "PAR.KVR");
+    ASSERT_NE(screen->ReplayShown(), nullptr);
     StepReplayTo(ParRecord().Generation);
     ASSERT_TRUE(screen->Playback()->Finished());
     Key(Qt::Key_P);
