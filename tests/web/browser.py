@@ -28,6 +28,7 @@ import tempfile
 import threading
 import time
 import unittest
+import weakref
 
 SITE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/web/site").resolve()
 CLI = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else "build/bin/kelvoran-cli").resolve()
@@ -131,6 +132,9 @@ class Browser:
     def __init__(self, downloads):
         self.downloads = downloads
         self.profile = tempfile.mkdtemp(prefix=f"kelvoran-{self.engine}-")
+        # The profile goes when the browser closes, and also when the browser never started
+        # (an engine that is not installed) or the test ends without closing it.
+        self.remove_profile = weakref.finalize(self, shutil.rmtree, self.profile, ignore_errors=True)
 
     def async_script(self, code, *args):
         """A script that ends by calling its last argument with the result."""
@@ -141,7 +145,7 @@ class Browser:
         )
 
     def close(self):
-        shutil.rmtree(self.profile, ignore_errors=True)
+        self.remove_profile()
 
 
 class SeleniumBrowser(Browser):
@@ -462,8 +466,10 @@ class FirefoxBrowser(Browser):
             self.call("quit")
         except RuntimeError:
             pass
-        self.process.wait(timeout=30)
-        super().close()
+        try:
+            self.process.wait(timeout=30)
+        finally:
+            super().close()
 
 
 def start_browser(downloads, scale=1, language="ja", engine=ENGINE):
@@ -480,19 +486,17 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # Each piece is taken down again even when a later one fails or skips the class.
         cls.site = Site(SITE)
+        cls.addClassCleanup(cls.site.close)
         cls.work = pathlib.Path(tempfile.mkdtemp(prefix="kelvoran-web-test-"))
+        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
         cls.downloads = cls.work / "downloads"
         cls.downloads.mkdir()
         cls.browser = start_browser(cls.downloads, cls.scale, cls.language)
+        cls.addClassCleanup(cls.browser.close)
         with open(SITE / "screens.json", encoding="utf-8") as data:
             cls.data = json.load(data)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.site.close()
-        shutil.rmtree(cls.work, ignore_errors=True)
 
     def setUp(self):
         # Each test's downloads are its own: a name taken already would get a number.
