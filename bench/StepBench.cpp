@@ -19,6 +19,9 @@ namespace {
 class NoMessages : public MessageService {
 public:
     void ShowMessage(QWidget*, const QString&, const QString&) override {}
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 class NoFiles : public FileDialogService {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUp.h"
 
+#include "screens/game/ChallengeWords.h"
+#include "screens/language/Translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cerrno>
@@ -11,20 +15,23 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace kelvoran {
 
 namespace {
 
 constexpr std::string_view HelpText =
-    R"(Usage: kelvoran [QT-OPTION]...
+    R"(Usage: kelvoran [--challenge CODE] [QT-OPTION]...
 
 ケルヴォラン (Kelvoran): a two-colour cellular automaton played as a battle, with a
 Japanese interface. The game opens its windows and plays; F1 in the game shows the rules
 and every key. kelvoran-cli plays saved games without a window.
 
-  -h, --help     Shows this text.
-  -v, --version  Shows the version.
+  --challenge CODE  Starts with the challenge of a code: its settings and the red
+                    of its seed (Ctrl+J in the game asks for one).
+  -h, --help        Shows this text.
+  -v, --version     Shows the version.
 
 The options every Qt program takes are taken as well, such as -platform NAME and
 -style STYLE. QT_QPA_PLATFORM=offscreen runs the game without a display.
@@ -63,6 +70,23 @@ int Shown(std::string_view text) {
     return 1;
 }
 
+// The challenge of a code given on the command line, or the status 2 after one line that
+// says why the code is none, as the game says it in the interface language: the translations
+// need an application, and one without windows needs no display.
+std::optional<int> ReadChallenge(const std::string& code, int argc, char* argv[],
+                                 std::optional<Challenge>& challenge) {
+    std::variant<Challenge, ChallengeCodeFailure> read = ReadChallengeCode(code);
+    if (auto* found = std::get_if<Challenge>(&read)) {
+        challenge = *found;
+        return std::nullopt;
+    }
+    const QCoreApplication words(argc, argv);
+    const Translations translations(LanguageOfEnvironment(TranslatedLanguages()));
+    Problem("--challenge '" + code +
+            "': " + WhyNoChallengeCode(std::get<ChallengeCodeFailure>(read), code).toStdString());
+    return ExitUsage;
+}
+
 bool Unset(const char* variable) {
     const char* value = std::getenv(variable);
     return value == nullptr || *value == '\0';
@@ -70,7 +94,7 @@ bool Unset(const char* variable) {
 
 } // namespace
 
-std::optional<int> ReadCommandLine(int argc, char* argv[]) {
+std::optional<int> ReadCommandLine(int argc, char* argv[], StartRequest& request) {
     QStringList arguments;
     for (int at = 0; at < argc; ++at) {
         arguments << QString::fromLocal8Bit(argv[at]);
@@ -80,8 +104,11 @@ std::optional<int> ReadCommandLine(int argc, char* argv[]) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption challenge(QStringLiteral("challenge"), QString(),
+                                       QStringLiteral("code"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(challenge);
     QCommandLineOption platform(QStringLiteral("platform"));
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -116,6 +143,12 @@ std::optional<int> ReadCommandLine(int argc, char* argv[]) {
     }
     if (parser.isSet(version)) {
         return Shown("kelvoran " KELVORAN_VERSION "\n");
+    }
+    if (parser.isSet(challenge)) {
+        if (const std::optional<int> status =
+                ReadChallenge(parser.value(challenge).toStdString(), argc, argv, request.Played)) {
+            return status;
+        }
     }
     // Without a platform named, Qt opens the windows on the X or Wayland display of the
     // session; with neither, there is nothing to open them on.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/match/Challenge.h"
+
 #include <optional>
 #include <vector>
 
@@ -15,10 +17,16 @@ namespace kelvoran {
 inline constexpr int ExitNoDisplay = 1;
 inline constexpr int ExitUsage = 2;
 
-// Reads the command line: --help and --version print their text and end the program, as do
-// a wrong option and a missing display, each with one line on standard error. Qt's own
-// options (-platform, -style...) are left for QApplication.
-std::optional<int> ReadCommandLine(int argc, char* argv[]);
+// What the command line asks the game to start with.
+struct StartRequest {
+    std::optional<Challenge> Played; // the challenge of --challenge CODE
+};
+
+// Reads the command line into `request`: --help and --version print their text and end the
+// program, as do a wrong option, a code of --challenge that is none (said in the interface
+// language) and a missing display, each with one line on standard error. Qt's own options
+// (-platform, -style...) are left for QApplication.
+std::optional<int> ReadCommandLine(int argc, char* argv[], StartRequest& request);
 
 // Watches the start of QApplication while it lives: when Qt finds no display to open the
 // windows on, the program ends with one line on standard error and the status 1, where Qt

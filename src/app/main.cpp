@@ -23,7 +23,8 @@ std::unique_ptr<kelvoran::Translations> SetUpTranslations() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv)) {
+    kelvoran::StartRequest request;
+    if (const std::optional<int> status = kelvoran::ReadCommandLine(argc, argv, request)) {
         return *status;
     }
     kelvoran::DisplayCheck display;
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     kelvoran::QtMessageService messages;
     kelvoran::QtFileDialogService files;
     kelvoran::Screens screens(state, random, messages, files);
-    screens.Start();
+    screens.Start(request.Played);
 
     return QApplication::exec();
 }

@@ -82,6 +82,9 @@ std::string WhyNoReplay(const ReplayFailure& failure) {
     case ReplayProblem::TooLate:
         return Line(failure.Line) + Quoted(failure.Text) +
                " names a generation beyond 2147483647, more than the game counts";
+    case ReplayProblem::TooLong:
+        return Line(failure.Line) + Quoted(failure.Text) + " names a generation beyond " +
+               Number(LongestReplay) + ", more than a replay runs";
     case ReplayProblem::OffTheBoard:
         return Line(failure.Line) + Quoted(failure.Text) +
                " presses off the board, whose columns and rows are 0 to 49";

@@ -107,8 +107,11 @@ SettingsScreen* Screens::Settings() const {
     return settings_;
 }
 
-void Screens::Start() {
+void Screens::Start(const std::optional<Challenge>& challenge) {
     ShowGameScreen();
+    if (challenge) {
+        game_->PlayChallenge(*challenge);
+    }
 }
 
 void Screens::ShowGameScreen() {

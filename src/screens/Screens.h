@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/match/Challenge.h"
 #include "core/match/ProgramState.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 namespace kelvoran {
 
@@ -25,8 +28,8 @@ public:
             FileDialogService& files);
     ~Screens() override;
 
-    // The program opens on the game screen.
-    void Start();
+    // The program opens on the game screen, playing a challenge if one is given.
+    void Start(const std::optional<Challenge>& challenge = std::nullopt);
 
     // The loaded screens; null when not loaded.
     GameScreen* Game() const;

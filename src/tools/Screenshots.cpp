@@ -43,6 +43,9 @@ constexpr std::uint64_t Seed = 2;
 class NoMessages final : public MessageService {
 public:
     void ShowMessage(QWidget*, const QString&, const QString&) override {}
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 // A few cells in a shape, relative to its top-left place.

@@ -404,6 +404,11 @@ int main(int argc, char* argv[]) {
                                                 SettingsScreenGround, SettingsScreenLayout)},
         // The game screen's title while the computer plays blue.
         {QStringLiteral("autoTitle"), Utf8(AutoTitle)},
+        // Its titles while a challenge is played (%1, its code), the same while the computer
+        // plays it, and while a replay is shown.
+        {QStringLiteral("challengeTitle"), Utf8(ChallengeTitle)},
+        {QStringLiteral("challengeAutoTitle"), Utf8(ChallengeAutoTitle)},
+        {QStringLiteral("replayTitle"), Utf8(ReplayTitle)},
         {QStringLiteral("counterBindings"), CounterBindingsJson()},
         {QStringLiteral("counterTexts"),
          QJsonObject{{QStringLiteral("periodPrefix"), Utf8(PeriodPrefix)},

@@ -262,6 +262,11 @@ TEST_F(CliReplayTest, AReplayThatIsNoLegalMatchIsRefusedNamingItsFirstBadLine) {
          "ends early: line " + std::to_string(end) + ": \"lost " +
              std::to_string(played.Record().Generation) +
              "\" has no line end, and the file is cut short there"},
+        // Told again, a match this long would keep the command busy for half an hour.
+        {WithLine(end, "running 2000000000"),
+         "line " + std::to_string(end) +
+             ": \"running 2000000000\" names a generation beyond 1000000, more than a replay "
+             "runs"},
         {WithLine(1, "kelvoran replay 2"),
          "a replay of version 2, which a later version of the game writes; this one reads "
          "version 1"},

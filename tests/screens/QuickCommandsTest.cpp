@@ -116,15 +116,23 @@ private:
 class WatchedMessages : public MessageService {
 public:
     void ShowMessage(QWidget* parent, const QString& text, const QString& title) override {
-        ++Opened;
-        const auto* screen = qobject_cast<Screen*>(parent);
-        OverUnloaded += screen == nullptr || screen->Unloaded() ? 1 : 0;
+        Note(parent);
         qt_.ShowMessage(parent, text, title);
+    }
+    std::optional<QString> AskText(QWidget* parent, const QString& label,
+                                   const QString& title) override {
+        Note(parent);
+        return qt_.AskText(parent, label, title);
     }
     int Opened = 0;
     int OverUnloaded = 0;
 
 private:
+    void Note(QWidget* parent) {
+        ++Opened;
+        const auto* screen = qobject_cast<Screen*>(parent);
+        OverUnloaded += screen == nullptr || screen->Unloaded() ? 1 : 0;
+    }
     QtMessageService qt_;
 };
 

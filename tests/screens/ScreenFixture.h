@@ -15,11 +15,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kelvoran {
 
-// The message box, answered at once: it writes down what it was asked to show.
+// The message box, answered at once: it writes down what it was asked to show; a text asked
+// for is answered from a list, and once the answers are used up as a cancel is.
 class ScriptedMessages : public MessageService {
 public:
     struct Message {
@@ -35,8 +37,23 @@ public:
         }
     }
 
+    std::optional<QString> AskText(QWidget*, const QString& label, const QString& title) override {
+        Asked.push_back({label, title});
+        if (Answers.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = Answers.front();
+        Answers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
     std::vector<Message> Shown;
     std::function<void()> WhileShown;
+    std::vector<Message> Asked;
+    std::deque<QString> Answers; // a null text is answered as a cancel
 };
 
 // The file dialog, answered at once from a list: it writes down how it was set up and which

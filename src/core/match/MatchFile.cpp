@@ -7,12 +7,18 @@
 
 namespace kelvoran {
 
-std::variant<std::string, CounterTooLarge> SavedMatchText(const Match& match) {
-    const SavedCounters counters = match.CountersToSave();
+std::variant<std::string, CounterTooLarge> SavedMatchText(const MatchState& match) {
+    const MatchCounters& running = match.Counters;
+    const SavedCounters counters{running.Generation, running.HandCells, running.CellGainClock,
+                                 running.RedGainClock};
     if (const std::optional<std::int32_t> item = UnreadableCounter(counters)) {
         return CounterTooLarge{*item, CounterAt(counters, *item - FirstCounterItem)};
     }
-    return WriteSavedGame(match.CurrentBoard(), match.Settings(), counters);
+    return WriteSavedGame(match.Board, match.Settings, counters);
+}
+
+std::variant<std::string, CounterTooLarge> SavedMatchText(const Match& match) {
+    return SavedMatchText(match.Snapshot());
 }
 
 namespace {
@@ -20,7 +26,7 @@ namespace {
 // Writes the match's saved game where write puts bytes, unless a counter keeps it from
 // being saved.
 template <typename Write>
-std::optional<SaveFailure> SaveMatchWith(const Match& match, Write write) {
+std::optional<SaveFailure> SaveMatchWith(const MatchState& match, Write write) {
     std::variant<std::string, CounterTooLarge> text = SavedMatchText(match);
     if (const auto* tooLarge = std::get_if<CounterTooLarge>(&text)) {
         return *tooLarge;
@@ -44,14 +50,20 @@ std::variant<SavedGame, LoadFailure> SavedGameOf(std::variant<std::string, FileF
 
 } // namespace
 
-std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const Match& match,
+std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const MatchState& match,
                                          FileSystem& files) {
     return SaveMatchWith(
         match, [&](std::string_view bytes) { return WriteWholeFile(path, bytes, files); });
 }
 
+std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path, const Match& match,
+                                         FileSystem& files) {
+    return SaveMatchFile(path, match.Snapshot(), files);
+}
+
 std::optional<SaveFailure> SaveMatchTo(std::ostream& out, const Match& match) {
-    return SaveMatchWith(match, [&](std::string_view bytes) { return WriteStream(out, bytes); });
+    return SaveMatchWith(match.Snapshot(),
+                         [&](std::string_view bytes) { return WriteStream(out, bytes); });
 }
 
 std::variant<SavedGame, LoadFailure> ReadSavedGameFile(const std::filesystem::path& path,

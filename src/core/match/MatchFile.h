@@ -28,11 +28,16 @@ using SaveFailure = std::variant<CounterTooLarge, FileFailure>;
 // The saved game of the match as it stands, its current layer, its settings and its
 // counters: the bytes a save writes, or the counter that keeps it from being saved.
 std::variant<std::string, CounterTooLarge> SavedMatchText(const Match& match);
+// The same of a match's state, such as a replay's as it is shown.
+std::variant<std::string, CounterTooLarge> SavedMatchText(const MatchState& match);
 
 // Writes the match as it stands, its current layer, its settings and its counters, to the
 // file at path, whole or not at all. Nothing is written when a counter is too large.
 [[nodiscard]] std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path,
                                                        const Match& match,
+                                                       FileSystem& files = SystemFiles());
+[[nodiscard]] std::optional<SaveFailure> SaveMatchFile(const std::filesystem::path& path,
+                                                       const MatchState& match,
                                                        FileSystem& files = SystemFiles());
 
 // The same, to a stream that is no file of ours, such as standard output: the bytes go out as

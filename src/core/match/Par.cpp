@@ -7,8 +7,10 @@
 namespace kelvoran {
 
 std::optional<MatchOutcome> PlayOn(MatchState& match, RandomSource& random, Player* player,
-                                   std::int64_t generations, std::vector<RecordedPress>* presses) {
-    while (match.Counters.Generation < generations) {
+                                   std::int64_t generations, std::vector<RecordedPress>* presses,
+                                   const std::atomic<bool>* stop) {
+    while (match.Counters.Generation < generations &&
+           (stop == nullptr || !stop->load(std::memory_order_relaxed))) {
         if (player != nullptr) {
             for (const Place& place : player->Decide(match)) {
                 const PressEffect effect = PressPlace(match, place);
@@ -25,7 +27,8 @@ std::optional<MatchOutcome> PlayOn(MatchState& match, RandomSource& random, Play
     return std::nullopt;
 }
 
-MatchRecord ChallengePar(const Challenge& challenge, PlayerKind player, std::int64_t generations) {
+MatchRecord ChallengePar(const Challenge& challenge, PlayerKind player, std::int64_t generations,
+                         const std::atomic<bool>* stop) {
     MatchRecord record;
     record.From = challenge;
     MatchState match;
@@ -38,7 +41,7 @@ MatchRecord ChallengePar(const Challenge& challenge, PlayerKind player, std::int
     }
     const std::unique_ptr<Player> playing = MakePlayer(player, PlayerSeed(challenge.Seed));
     record.Outcome = PlayOn(match, random, player == PlayerKind::None ? nullptr : playing.get(),
-                            generations, &record.Presses);
+                            generations, &record.Presses, stop);
     record.Generation = match.Counters.Generation;
     return record;
 }

@@ -107,6 +107,9 @@ std::variant<RecordedPress, ReplayProblem> PressOf(std::string_view line) {
     if (*generation > MostRecordedGenerations) {
         return ReplayProblem::TooLate;
     }
+    if (*generation > LongestReplay) {
+        return ReplayProblem::TooLong;
+    }
     if (*column >= Board::BoardWidth || *row >= Board::BoardHeight) {
         return ReplayProblem::OffTheBoard;
     }
@@ -213,6 +216,9 @@ std::variant<MatchRecord, ReplayFailure> ReadReplay(std::string_view bytes) {
             }
             if (*generation > MostRecordedGenerations) {
                 return Failure(ReplayProblem::TooLate, line, text);
+            }
+            if (*generation > LongestReplay) {
+                return Failure(ReplayProblem::TooLong, line, text);
             }
             if (line < count) {
                 return Failure(ReplayProblem::AfterTheEnd, line + 1,

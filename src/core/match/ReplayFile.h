@@ -62,6 +62,8 @@ enum class ReplayProblem {
     NotAPress,    // a line that is neither a press "G C,R" nor an end (Text)
     TooLate,      // a press or an end at a generation beyond 2147483647, more than the game
                   // counts (Text)
+    TooLong,      // a press or an end at a generation beyond LongestReplay, more than a
+                  // replay is told to (Text)
     OffTheBoard,  // a press on a column or row beyond 0 .. 49 (Text)
     AfterTheEnd,  // a line after the one that ends the record (Text)
 };
@@ -76,6 +78,11 @@ struct ReplayFailure {
 
 // The most generations a record counts: a saved game holds its counter in 32 bits.
 inline constexpr std::int64_t MostRecordedGenerations = 2147483647;
+// The most generations a replay runs. Telling a record again steps its match through every
+// generation up to the one the record ends at: a file that claims a match of two billion
+// generations would keep whatever reads it busy for minutes, so one beyond a million (some
+// fourteen hours of play at the fastest speed) is refused as it is read.
+inline constexpr std::int64_t LongestReplay = 1'000'000;
 
 // The record a replay's text holds, or its first line that cannot be read. The record is
 // not told through the rules here: CheckRecord does that.

@@ -5,6 +5,8 @@
 #include "pictures/BoardComposition.h"
 #include "screens/chart/ChartWindow.h"
 #include "screens/game/BoardCursor.h"
+#include "screens/game/ChallengeWords.h"
+#include "screens/game/ComputerPar.h"
 #include "screens/game/ComputerPlay.h"
 #include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
@@ -114,9 +116,12 @@ void GameScreen::SetUpSpeed() {
     tmrSokudo_ = new QTimer(this);
     tmrSokudo_->setObjectName(QStringLiteral("tmrSokudo"));
     tmrSokudo_->setInterval(FirstInterval);
-    // A step may wait one tick for the computer's decision, never more.
+    // A step may wait one tick for the computer's decision, never more. While a replay is
+    // shown, the timer runs its playback instead.
     connect(tmrSokudo_, &QTimer::timeout, this, [this] {
-        if (!computer_->HoldsStep()) {
+        if (replay_) {
+            StepReplay();
+        } else if (!computer_->HoldsStep()) {
             match_.TimerTick();
         }
     });
@@ -132,16 +137,27 @@ void GameScreen::SetUpSpeed() {
 }
 
 void GameScreen::ConnectCommands() {
-    OnClick(&controls_.Get<cmdRetry>(), [this] { match_.NewMatch(); });
+    OnClick(&controls_.Get<cmdRetry>(), [this] { Retry(); });
     OnClick(&controls_.Get<cmdBack>(), [this] { emit BackToMenuRequested(); });
     OnClick(&controls_.Get<cmdEnd>(), [this] { emit QuitRequested(); });
     OnClick(&controls_.Get<cmdLoad>(), [this] { LoadGame(); });
     OnClick(&controls_.Get<cmdSave>(), [this] { SaveGame(); });
     OnClick(&controls_.Get<cmdStart>(), [this] {
-        match_.StartPause();
-        announcer_->Announce(tr(match_.Running() ? RunningText : PausedText));
+        if (replay_) {
+            StartPauseReplay();
+            announcer_->Announce(tr(replay_->Running ? RunningText : PausedText));
+        } else {
+            match_.StartPause();
+            announcer_->Announce(tr(match_.Running() ? RunningText : PausedText));
+        }
     });
-    OnClick(&controls_.Get<cmdOkuri>(), [this] { match_.StepGeneration(); });
+    OnClick(&controls_.Get<cmdOkuri>(), [this] {
+        if (replay_) {
+            StepReplay();
+        } else {
+            match_.StepGeneration();
+        }
+    });
 }
 
 // Presses on the board, by the mouse and by the keyboard's cursor.
@@ -169,12 +185,13 @@ void GameScreen::SetUpBoard() {
 // computer playing blue.
 void GameScreen::SetUpCompanions() {
     computer_ = std::make_unique<ComputerPlay>(match_, BoardPicture());
+    par_ = std::make_unique<ComputerPar>();
     // The marks only draw over the board, which tells what is on it itself.
     LeaveOutOfAccessibility(computer_->Marks());
     // The title says when the computer plays blue, and nothing else of the screen changes;
     // the reader is told, and told of a hint once it is shown.
     connect(computer_.get(), &ComputerPlay::AutoChanged, this, [this](bool playing) {
-        setWindowTitle(tr(playing ? AutoTitle : GameTitle));
+        ShowTitle();
         announcer_->Announce(tr(playing ? AutoOnText : AutoOffText));
     });
     connect(computer_.get(), &ComputerPlay::HintShown, this,
@@ -199,10 +216,24 @@ void GameScreen::Give(GameKeyCommand command) {
         ShowHelp();
         return;
     case GameKeyCommand::Hint:
-        computer_->Hint();
+        // The computer has nothing to play while a replay is shown.
+        if (!replay_) {
+            computer_->Hint();
+        }
         return;
     case GameKeyCommand::ToggleAuto:
-        computer_->ToggleAuto();
+        if (!replay_) {
+            computer_->ToggleAuto();
+        }
+        return;
+    case GameKeyCommand::PlayChallenge:
+        AskForChallenge();
+        return;
+    case GameKeyCommand::SaveReplay:
+        SaveReplay();
+        return;
+    case GameKeyCommand::PlayOn:
+        PlayOnFromReplay();
         return;
     case GameKeyCommand::ReadState:
         announcer_->Announce(StateText());
@@ -219,8 +250,13 @@ void GameScreen::PutTile(PictureBox& picture, std::int32_t column, std::int32_t 
 }
 
 void GameScreen::ClearBoardPicture() {
-    // A new match: the computer no longer plays.
+    // A new match: the computer no longer plays, and a match taken up from a replay has given
+    // way to it.
     computer_->MatchEnded();
+    if (takenUp_) {
+        takenUp_.reset();
+        ShowTitle();
+    }
     // The composition picture covers the whole of the board picture.
     PictureBox& board = BoardPicture();
     controls_.Get<picUra>().resize(board.size());
@@ -254,6 +290,14 @@ void GameScreen::DrawCell(std::int32_t column, std::int32_t row, CellCode code) 
 
 void GameScreen::Refresh() {
     ShowCounters();
+    RefreshBoardPicture();
+    if (chart_ != nullptr) {
+        chart_->Follow();
+    }
+    computer_->BoardShown();
+}
+
+void GameScreen::RefreshBoardPicture() {
     // The window already shows every tile that has not changed since the last refresh: only
     // a few rectangles around the changed ones are painted and sent to the display.
     QRegion changed;
@@ -261,10 +305,6 @@ void GameScreen::Refresh() {
         changed += ToQRect(piece);
     }
     BoardPicture().Refresh(changed);
-    if (chart_ != nullptr) {
-        chart_->Follow();
-    }
-    computer_->BoardShown();
 }
 
 void GameScreen::RunningChanged(bool running) {
@@ -285,31 +325,40 @@ void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     computer_->MatchEnded();
     ShowCounters();
     const EndBox& box = outcome == MatchOutcome::Won ? WonBox : LostBox;
-    RunModal([&] { messages_.ShowMessage(this, tr(box.Text), tr(box.Title)); });
+    QString text = tr(box.Text);
+    // A challenge played from a code says how the computer played the same one, if it has
+    // finished by now; the box never waits for it.
+    if (const std::optional<Challenge>& challenge = match_.ChallengePlayed()) {
+        if (const MatchRecord* par = par_->Of(*challenge)) {
+            text += ParText(*par);
+        }
+    }
+    RunModal([&] { messages_.ShowMessage(this, text, tr(box.Title)); });
 }
 
 void GameScreen::ShowCounters() {
+    const MatchState& shown = ShownState();
     for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
         const CounterBinding& binding = CounterBindings[i];
         auto& label = controls_.As<QLabel>(binding.Label);
         if (const std::optional<CounterText> caption =
-                CaptionOf(binding.Caption, match_.Counters(), match_.Features(), captionWords_)) {
+                CaptionOf(binding.Caption, shown.Counters, shown.Features, captionWords_)) {
             label.setText(QString::fromStdString(caption->Shown));
             // Read with what it counts, as "時間: 12", not as a bare number.
             SetAccessibleName(label, counterNames_[i] + QStringLiteral(": ") +
                                          QString::fromStdString(caption->Spoken));
         }
-        label.setVisible(!binding.Group || match_.Features().InForce(*binding.Group));
+        label.setVisible(!binding.Group || shown.Features.InForce(*binding.Group));
     }
     DescribeBoard();
 }
 
 void GameScreen::DescribeBoard() {
-    const MatchCounters& counters = match_.Counters();
+    const MatchCounters& counters = ShownState().Counters;
     QString name = tr(BoardCounts).arg(counters.BlueCount).arg(counters.RedCount);
     if (cursor_->Shown()) {
         const Place at = cursor_->At();
-        const Board& board = match_.CurrentBoard();
+        const Board& board = ShownState().Board;
         const CellCode code = board.Cell(board.CurLayer(), at.Column, at.Row);
         // Columns and rows are counted from 1 for the player.
         name += tr(CursorPlace)
@@ -321,7 +370,7 @@ void GameScreen::DescribeBoard() {
 }
 
 QString GameScreen::PlaceDescription(Place place) const {
-    const Board& board = match_.CurrentBoard();
+    const Board& board = ShownState().Board;
     const CellCode code = board.Cell(board.CurLayer(), place.Column, place.Row);
     // Columns and rows are counted from 1 for the player.
     return tr(PlaceText)
@@ -344,6 +393,10 @@ void GameScreen::TellPlace(const QString& pressed) {
 }
 
 void GameScreen::PressBoard(QPointF position) {
+    // A replay is only watched.
+    if (replay_) {
+        return;
+    }
     std::optional<PressEffect> effect;
     computer_->PlayerPresses([&] {
         effect =
@@ -414,6 +467,7 @@ void GameScreen::hideEvent(QHideEvent* event) {
 void GameScreen::Unloading() {
     tmrSokudo_->stop();
     computer_->MatchEnded();
+    par_->Forget();
 }
 
 void GameScreen::closeEvent(QCloseEvent* event) {

@@ -2,16 +2,20 @@
 #pragma once
 
 #include "core/match/Match.h"
+#include "core/match/MatchReplay.h"
 #include "pictures/BoardComposition.h"
 #include "pictures/Tiles.h"
 #include "screens/game/GameScreenKeys.h"
 #include "screens/game/GameScreenLayout.h"
+#include "screens/services/FileDialogService.h"
 #include "screens/widgets/Screen.h"
 
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class QTimer;
 
@@ -19,9 +23,9 @@ namespace kelvoran {
 
 class Announcer;
 class BoardCursor;
+class ComputerPar;
 class ComputerPlay;
 class FocusedItem;
-class FileDialogService;
 class FileSystem;
 class ChartWindow;
 class HelpWindow;
@@ -42,6 +46,22 @@ public:
     Match& CurrentMatch() { return match_; }
     // The computer player of the hint (Ctrl+H) and of the computer playing blue (Ctrl+D).
     ComputerPlay& Computer() { return *computer_; }
+    // The computer's par for the challenge played from a code.
+    ComputerPar& Par() { return *par_; }
+
+    // Ctrl+J: asks for a challenge's code and plays it, or says why the code is none.
+    void AskForChallenge();
+    // Plays the challenge of a code from now on, as `kelvoran --challenge CODE` and Ctrl+J do:
+    // its match at once, and its match again after each end, until Retry, a load or the menu.
+    void PlayChallenge(const Challenge& challenge);
+    // Ctrl+R: saves the record of the match just ended, or of the one under way, as a replay.
+    void SaveReplay();
+    // The replay shown on the board, if one is: its record and where its playback stands.
+    const CheckedRecord* ReplayShown() const;
+    const RecordPlayback* Playback() const;
+    bool ReplayRunning() const;
+    // Ctrl+P: the replay shown is taken up where it stands as an ordinary match.
+    void PlayOnFromReplay();
 
     PictureBox& BoardPicture() const { return controls_.Get<GameControl::picOmote>(); }
     // The keyboard's cursor over the board.
@@ -94,6 +114,10 @@ private:
     void SetUpCompanions();
     // What a shortcut of the screen does.
     void Give(GameKeyCommand command);
+    // The title, from what is played or shown and whether the computer plays.
+    void ShowTitle();
+    // The match as the board shows it: the replay's, while one is shown.
+    const MatchState& ShownState() const;
 
     void ShowCounters();
     // Tells assistive technology what the board holds, and what lies under the cursor.
@@ -111,9 +135,34 @@ private:
     // The save and load commands (in GameScreenFiles.cpp).
     void SaveGame();
     void LoadGame();
-    // Pauses and asks for a file; none when the player cancels.
-    std::optional<std::filesystem::path> ChooseFile(bool forSaving);
+    void LoadSavedGame(const std::filesystem::path& path);
+    // Pauses and asks for a file, the dialog set up with the kinds of file it offers; none
+    // when the player cancels.
+    std::optional<std::filesystem::path> ChooseFile(bool forSaving, FileDialogSetup setup);
     void ShowFileProblem(const QString& text);
+
+    // Replays (in GameScreenReplay.cpp): one read from a file and shown, its playback run and
+    // paused by the start button, stepped by the step button, and left by Retry, a load or
+    // a challenge.
+    struct ShownReplay {
+        explicit ShownReplay(CheckedRecord checked)
+            : Record(std::move(checked)), Playback(Record) {}
+        CheckedRecord Record;
+        RecordPlayback Playback;
+        bool Running = false;
+    };
+    void OpenReplay(const std::filesystem::path& path);
+    void StartPauseReplay();
+    void StepReplay();
+    void EndReplay();
+    void ShowReplayBoard();
+    void SetReplayRunning(bool running);
+    // Pauses the match, or the replay shown, as a dialog opens over them.
+    void Pause();
+    // Sends the tiles of the board picture that changed to the window.
+    void RefreshBoardPicture();
+    // What Retry does: a new match of the program's own.
+    void Retry();
 
     ProgramState& state_;
     MessageService& messages_;
@@ -121,6 +170,11 @@ private:
     FileSystem* fileSystem_;
     Match match_;
     std::unique_ptr<ComputerPlay> computer_; // goes before the match it plays
+    std::unique_ptr<ComputerPar> par_;
+    std::unique_ptr<ShownReplay> replay_;
+    // The code of the challenge whose match was taken up from a replay, until another match
+    // is set up.
+    std::optional<std::string> takenUp_;
 
     GameScreenControls controls_;
     std::unique_ptr<TileSources> tiles_;

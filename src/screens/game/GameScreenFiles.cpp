@@ -3,6 +3,10 @@
 
 #include "core/match/Captions.h"
 #include "core/match/MatchFile.h"
+#include "core/match/ReplayFile.h"
+#include "screens/game/ChallengeTexts.h"
+#include "screens/game/ChallengeWords.h"
+#include "screens/game/ComputerPar.h"
 #include "screens/game/ComputerPlay.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameScreenTexts.h"
@@ -125,10 +129,9 @@ QString WhySaveFailed(const SaveFailure& failure) {
 
 } // namespace
 
-std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
-    match_.SetRunning(false);
-    const FileDialogSetup setup{
-        {}, QDir::currentPath(), Text(FilterDescription), Text(FilterPattern)};
+std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving, FileDialogSetup setup) {
+    Pause();
+    setup.InitDir = QDir::currentPath();
     QString chosen;
     // A screen unloaded while the dialog was open forgets what was chosen in it.
     if (!RunModal([&] {
@@ -145,11 +148,14 @@ std::optional<std::filesystem::path> GameScreen::ChooseFile(bool forSaving) {
 }
 
 void GameScreen::SaveGame() {
-    const std::optional<std::filesystem::path> path = ChooseFile(true);
+    const std::optional<std::filesystem::path> path = ChooseFile(
+        true, {.FilterDescription = Text(FilterDescription), .FilterPattern = Text(FilterPattern)});
     if (!path) {
         return;
     }
-    if (const std::optional<SaveFailure> failure = SaveMatchFile(*path, match_, *fileSystem_)) {
+    // What is shown is saved: the replay's match as it stands, while one is shown.
+    if (const std::optional<SaveFailure> failure =
+            SaveMatchFile(*path, ShownState(), *fileSystem_)) {
         const auto* file = std::get_if<FileFailure>(&*failure);
         if (file != nullptr && file->Replaced) {
             // The file holds the game; only its safety on the disk is in doubt.
@@ -161,28 +167,107 @@ void GameScreen::SaveGame() {
 }
 
 void GameScreen::LoadGame() {
-    const std::optional<std::filesystem::path> path = ChooseFile(false);
+    // Saved games come first; replays are offered beside them, and told by their suffix.
+    const std::optional<std::filesystem::path> path = ChooseFile(
+        false, {.FilterDescription = Text(FilterDescription),
+                .FilterPattern = Text(FilterPattern),
+                .MoreFilters = {{Text(ReplayFilterDescription), Text(ReplayFilterPattern)}}});
     if (!path) {
         return;
     }
+    // The suffix in any case: a file called GAME.KVR is a replay too.
+    if (QString::fromStdString(path->extension().string())
+            .compare(QString::fromLatin1(ReplaySuffix.data(),
+                                         static_cast<qsizetype>(ReplaySuffix.size())),
+                     Qt::CaseInsensitive) == 0) {
+        OpenReplay(*path);
+    } else {
+        LoadSavedGame(*path);
+    }
+}
+
+void GameScreen::LoadSavedGame(const std::filesystem::path& path) {
     // The whole file is read and checked before anything of the game changes.
-    const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(*path, *fileSystem_);
+    const std::variant<SavedGame, LoadFailure> reading = ReadSavedGameFile(path, *fileSystem_);
     if (const auto* failure = std::get_if<LoadFailure>(&reading)) {
         if (const auto* file = std::get_if<FileFailure>(failure)) {
-            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyFileFailed(*file, false)));
+            ShowFileProblem(Text(LoadFailed).arg(Shown(path), WhyFileFailed(*file, false)));
             return;
         }
         // A file with another title is none of the game's saves; it is passed over in silence.
         const SavedGameFailure& notASave = std::get<SavedGameFailure>(*failure);
         if (notASave.Problem != SavedGameProblem::WrongTitle) {
-            ShowFileProblem(Text(LoadFailed).arg(Shown(*path), WhyNotASavedGame(notASave)));
+            ShowFileProblem(Text(LoadFailed).arg(Shown(path), WhyNotASavedGame(notASave)));
         }
         return;
     }
-    // Another match takes the place of this one: the computer no longer plays, as after a new
-    // match or the end of one.
+    // Another match takes the place of this one, or of the replay shown: the computer no
+    // longer plays, as after a new match or the end of one, and no challenge is played.
+    EndReplay();
     computer_->MatchEnded();
+    par_->Forget();
+    takenUp_.reset();
     match_.LoadSavedGame(std::get<SavedGame>(reading));
+    ShowTitle();
+}
+
+void GameScreen::SaveReplay() {
+    // The match shown: the replay's, or the match under way; or, when that has only just been
+    // set up after the end of another, the match that ended.
+    const MatchRecord* record = &match_.Record();
+    if (replay_) {
+        record = &replay_->Record.Record();
+    } else if (match_.LastEnded() && record->Presses.empty() && record->Generation == 0) {
+        record = &*match_.LastEnded();
+    }
+    if (!record->From) {
+        ShowFileProblem(Text(NoRecordText));
+        return;
+    }
+    // The record is taken before the dialog opens: the match is paused while it is open.
+    const MatchRecord saved = *record;
+    const std::optional<std::filesystem::path> path =
+        ChooseFile(true, {.FilterDescription = Text(ReplayFilterDescription),
+                          .FilterPattern = Text(ReplayFilterPattern),
+                          .DefaultSuffix = QString::fromLatin1(ReplayDefaultSuffix)});
+    if (!path) {
+        return;
+    }
+    const std::optional<ReplaySaveFailure> failure = SaveReplayFile(*path, saved, *fileSystem_);
+    if (!failure) {
+        return;
+    }
+    const FileFailure& file = std::get<FileFailure>(*failure);
+    if (file.Replaced) {
+        ShowFileProblem(Text(SavedNotFlushed).arg(Shown(*path), Reason(file)));
+        return;
+    }
+    ShowFileProblem(Text(SaveFailed).arg(Shown(*path), WhyFileFailed(file, true)));
+}
+
+void GameScreen::OpenReplay(const std::filesystem::path& path) {
+    // Read whole and told through the rules before anything of the game changes.
+    std::variant<MatchRecord, ReplayLoadFailure> reading = ReadReplayFile(path, *fileSystem_);
+    if (const auto* failure = std::get_if<ReplayLoadFailure>(&reading)) {
+        const auto* file = std::get_if<FileFailure>(failure);
+        ShowFileProblem(Text(LoadFailed)
+                            .arg(Shown(path),
+                                 file != nullptr ? WhyFileFailed(*file, false)
+                                                 : WhyNoReplay(std::get<ReplayFailure>(*failure))));
+        return;
+    }
+    const MatchRecord& record = std::get<MatchRecord>(reading);
+    std::variant<CheckedRecord, RecordFault> checked = CheckRecord(record);
+    if (const auto* fault = std::get_if<RecordFault>(&checked)) {
+        ShowFileProblem(Text(LoadFailed).arg(Shown(path), WhyNoMatch(record, *fault)));
+        return;
+    }
+    // The replay takes the place of the match shown; the match under it stays paused.
+    EndReplay();
+    computer_->MatchEnded();
+    replay_ = std::make_unique<ShownReplay>(std::move(std::get<CheckedRecord>(checked)));
+    ShowReplayBoard();
+    ShowTitle();
 }
 
 void GameScreen::ShowFileProblem(const QString& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/match/ReplayFile.h"
 #include "core/savegame/SavedGame.h"
 #include "core/savegame/WholeFile.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <optional>
+#include <string_view>
 
 // What the game screen says, and the numbers of its speed bar: kept together so that every
 // front end of the game shows the same. Each text is Japanese, the game's own language, and is
@@ -20,6 +22,14 @@ namespace kelvoran {
 inline constexpr const char* GameTitle = QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン");
 inline constexpr const char* AutoTitle =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン（自動）");
+// The game screen's title while a challenge is played (%1, its code), from a code or taken up
+// from a replay; the same while the computer plays it; while a replay is shown.
+inline constexpr const char* ChallengeTitle =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン（挑戦 %1）");
+inline constexpr const char* ChallengeAutoTitle =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン（挑戦 %1・自動）");
+inline constexpr const char* ReplayTitle =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ケルヴォラン（リプレイ %1）");
 
 // What a hint without places says on the board: the computer would place nothing now, or
 // too few hand cells are left for its shapes (%1, how many it needs).
@@ -63,6 +73,12 @@ inline constexpr EndBox WonBox{QT_TRANSLATE_NOOP("kelvoran::GameScreen", "敵が
                                QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ゲームクリア")};
 inline constexpr EndBox LostBox{QT_TRANSLATE_NOOP("kelvoran::GameScreen", "敵に埋め尽くされました"),
                                 QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ゲームオーバー")};
+// What the end box of a challenge played from a code adds: the computer's result on the same
+// challenge, won at a generation (%1) or lost.
+inline constexpr const char* ParWonText =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "\nコンピューター: 第%1世代で勝ち");
+inline constexpr const char* ParLostText =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "\nコンピューター: 負け");
 
 // What the counter labels put around their numbers: "/ 1000", "(5)", "(LV 1)"; and what
 // assistive technology reads before a level: "LV 1".
@@ -77,6 +93,13 @@ inline constexpr const char* SpokenLevel = "LV ";
 inline constexpr const char* FilterDescription =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "ﾀﾞｯﾄﾌｧｲﾙ(*.dat)");
 inline constexpr const char* FilterPattern = "*.dat";
+// Replays are offered as .kvr files beside them, and saved as one.
+inline constexpr const char* ReplayFilterDescription =
+    QT_TRANSLATE_NOOP("kelvoran::GameScreen", "リプレイ(*.kvr)");
+inline constexpr const char* ReplayFilterPattern = "*.kvr";
+inline constexpr const char* ReplayDefaultSuffix = "kvr";
+static_assert(std::string_view(ReplayFilterPattern).substr(1) == ReplaySuffix &&
+              std::string_view(ReplayDefaultSuffix) == ReplaySuffix.substr(1));
 
 // The boxes that tell the player a save or a load went wrong. Each names the file (%1) and
 // says why (%2); the game itself is left as it was.

@@ -72,7 +72,12 @@ QString Show(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptM
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
     dialog->setDirectory(setup.InitDir);
-    dialog->setNameFilter(QtNameFilter(setup.FilterDescription, setup.FilterPattern));
+    QStringList filters{QtNameFilter(setup.FilterDescription, setup.FilterPattern)};
+    for (const FileFilter& filter : setup.MoreFilters) {
+        filters << QtNameFilter(filter.Description, filter.Pattern);
+    }
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(setup.DefaultSuffix);
     if (!setup.FileName.isEmpty()) {
         dialog->selectFile(setup.FileName);
     }

@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -41,6 +42,25 @@ void QtMessageService::ShowMessage(QWidget* parent, const QString& text, const Q
     LayOutAsOnTheDesktop(*box);
     box->exec();
     delete box.data();
+}
+
+std::optional<QString> QtMessageService::AskText(QWidget* parent, const QString& label,
+                                                 const QString& title) {
+    const QPointer<QInputDialog> box = new QInputDialog(parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(title);
+    box->setLabelText(label);
+    box->setInputMode(QInputDialog::TextInput);
+    const int result = box->exec();
+    if (box.isNull()) {
+        return std::nullopt;
+    }
+    std::optional<QString> typed;
+    if (result == QDialog::Accepted) {
+        typed = box->textValue();
+    }
+    delete box.data();
+    return typed;
 }
 
 } // namespace kelvoran

@@ -534,6 +534,180 @@
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>挑戦のコードを入力してください:</source>
+        <translation>Enter the code of a challenge:</translation>
+    </message>
+    <message>
+        <source>「%1」は挑戦のコードではありません。
+%2</source>
+        <translation>“%1” is no challenge code.
+%2</translation>
+    </message>
+    <message>
+        <source>何も入力されていません。</source>
+        <translation>Nothing was typed.</translation>
+    </message>
+    <message>
+        <source>%1文字目の「%2」はコードに使われない文字です（コードは数字と、U 以外の英字です）。</source>
+        <translation>Its character %1, “%2”, is none of a code&apos;s, which are digits and letters but U.</translation>
+    </message>
+    <message>
+        <source>%1文字あります。コードの文字数はいつも偶数なので、1文字足りないか、1文字多すぎます。</source>
+        <translation>It has %1 characters, and every code has an even number: one is missing, or one too many.</translation>
+    </message>
+    <message>
+        <source>%1文字しかなく、いちばん短いコードの%2文字より少なくなっています。</source>
+        <translation>It has %1 characters, fewer than the %2 of the shortest code.</translation>
+    </message>
+    <message>
+        <source>確かめの文字が合いません。どこかの文字が打ち間違っているか、隣り合う2文字が入れ替わっています。</source>
+        <translation>Its check characters do not match: a character is mistyped, or two neighbours are swapped.</translation>
+    </message>
+    <message>
+        <source>このゲームより新しい版のコードです。</source>
+        <translation>It is a code of a later version of the game.</translation>
+    </message>
+    <message>
+        <source>ゲームが作るコードではありません。</source>
+        <translation>It holds no challenge as the game writes one.</translation>
+    </message>
+    <message>
+        <source>リプレイではありません（%1行目が「%2」で、「kelvoran replay 1」ではありません）。</source>
+        <translation>Not a replay: line %1 is “%2”, not “kelvoran replay 1”.</translation>
+    </message>
+    <message>
+        <source>このゲームより新しい版 %1 のリプレイです。この版が読めるのは版 %2 です。</source>
+        <translation>A replay of version %1, which a later version of the game writes; this one reads version %2.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています。%1行目「%2」に行の終わりがありません。</source>
+        <translation>The file ends early: line %1, “%2”, has no line end.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっていて、%1行目の試合の終わり（won G、lost G、running G）がありません。</source>
+        <translation>The file ends early: line %1, the end of the match (won G, lost G or running G), is missing.</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」が「challenge コード」ではありません。</source>
+        <translation>Line %1, “%2”, is not “challenge CODE”.</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」の挑戦のコードが読めません。</source>
+        <translation>Line %1, “%2”: the challenge&apos;s code cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」は、押した場所「G C,R」でも試合の終わり（won G、lost G、running G）でもありません。</source>
+        <translation>Line %1, “%2”, is neither a press “G C,R” nor the end of the match (won G, lost G or running G).</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」の世代が 2147483647 を超えていて、ゲームが数えられる範囲を超えています。</source>
+        <translation>Line %1, “%2”, names a generation beyond 2147483647, more than the game counts.</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」の世代が %3 を超えていて、リプレイの長さの上限を超えています。</source>
+        <translation>Line %1, “%2”, names a generation beyond %3, more than a replay runs.</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」は盤の外を押しています（列と行は 0～49 です）。</source>
+        <translation>Line %1, “%2”, presses off the board, whose columns and rows are 0 to 49.</translation>
+    </message>
+    <message>
+        <source>%1行目「%2」が、試合の終わりの行の後にあります。</source>
+        <translation>Line %1, “%2”, follows the line that ends the match.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっていて、%1行目の挑戦がありません。</source>
+        <translation>The file ends early: line %1, the challenge, is missing.</translation>
+    </message>
+    <message>
+        <source>%1行目: 試合に挑戦がありません。</source>
+        <translation>Line %1: the match has no challenge to be told from.</translation>
+    </message>
+    <message>
+        <source>%1行目: この挑戦は最初の世代に赤がなく、始まる前に勝っているため、試合がありません。</source>
+        <translation>Line %1: the challenge&apos;s first generation has no red: it is won before it starts, and there is no match to tell.</translation>
+    </message>
+    <message>
+        <source>%1行目: %2が、第%3世代の押下の後にあります。世代が逆戻りしています。</source>
+        <translation>Line %1: %2 comes after one at generation %3: the generations go backwards.</translation>
+    </message>
+    <message>
+        <source>%1行目: 試合の終わり（%2）が、第%3世代の押下より前です。</source>
+        <translation>Line %1: the end (%2) comes before the press at generation %3.</translation>
+    </message>
+    <message>
+        <source>%1行目: %2は、試合が終わった後（%3）です。</source>
+        <translation>Line %1: %2 comes after the match was %3.</translation>
+    </message>
+    <message>
+        <source>%1行目: %2をルールが認めません。%3</source>
+        <translation>Line %1: %2 is refused by the rules: %3</translation>
+    </message>
+    <message>
+        <source>%1行目: リプレイでは%2ですが、試合は%3です。</source>
+        <translation>Line %1: the replay says %2, but the match is %3.</translation>
+    </message>
+    <message>
+        <source>第%3世代の %1,%2 の押下</source>
+        <translation>the press on %1,%2 at generation %3</translation>
+    </message>
+    <message>
+        <source>第%1世代で勝ち</source>
+        <translation>won at generation %1</translation>
+    </message>
+    <message>
+        <source>第%1世代で負け</source>
+        <translation>lost at generation %1</translation>
+    </message>
+    <message>
+        <source>第%1世代で続いている途中</source>
+        <translation>still running at generation %1</translation>
+    </message>
+    <message>
+        <source>手持ちセルが残っていません。</source>
+        <translation>no hand cell is left.</translation>
+    </message>
+    <message>
+        <source>青のセルの上で、青のセルには触れられません。</source>
+        <translation>it is on a blue cell, which is never touched.</translation>
+    </message>
+    <message>
+        <source>赤の隣で、そこには置くことも取り消すこともできません。</source>
+        <translation>it is next to red, where nothing may be placed or taken back.</translation>
+    </message>
+    <message>
+        <source>この試合は挑戦から始まっていない（ロードしたセーブデータなど）ため、リプレイをセーブできません。</source>
+        <translation>This match was set up from no challenge (a saved game loaded, say), and its replay cannot be saved.</translation>
+    </message>
+    <message>
+        <source>ケルヴォラン（挑戦 %1）</source>
+        <translation>Kelvoran (challenge %1)</translation>
+    </message>
+    <message>
+        <source>ケルヴォラン（挑戦 %1・自動）</source>
+        <translation>Kelvoran (challenge %1, auto)</translation>
+    </message>
+    <message>
+        <source>ケルヴォラン（リプレイ %1）</source>
+        <translation>Kelvoran (replay %1)</translation>
+    </message>
+    <message>
+        <source>
+コンピューター: 第%1世代で勝ち</source>
+        <translation>
+Computer: won at generation %1</translation>
+    </message>
+    <message>
+        <source>
+コンピューター: 負け</source>
+        <translation>
+Computer: lost</translation>
+    </message>
+    <message>
+        <source>リプレイ(*.kvr)</source>
+        <translation>Replays (*.kvr)</translation>
+    </message>
 </context>
 <context>
     <name>kelvoran::HelpWindow</name>
@@ -696,6 +870,30 @@
     <message>
         <source>Ctrl+D（自動）：コンピューターが青を打ちます。そのあいだ、ウィンドウのタイトルに「（自動）」と出ます。もう一度押すか、ゲームが終わるか、リトライやロードで別のゲームになると止まります。</source>
         <translation>Ctrl+D (auto): the computer plays blue, and the window&apos;s title says “(auto)” meanwhile. It stops when you press Ctrl+D again, when the match ends, or when Retry or Load brings another match.</translation>
+    </message>
+    <message>
+        <source>挑戦：コードを入力して、その挑戦を遊ぶ</source>
+        <translation>Challenge: type a code and play its challenge</translation>
+    </message>
+    <message>
+        <source>いまの試合（終わったばかりなら、その試合）の記録をリプレイ（.kvr）としてセーブする</source>
+        <translation>Save the record of the match under way (or of the one just ended) as a replay (.kvr)</translation>
+    </message>
+    <message>
+        <source>リプレイを見ているとき：表示している世代から続きを遊ぶ</source>
+        <translation>While a replay is shown: play on from the generation shown</translation>
+    </message>
+    <message>
+        <source>挑戦とリプレイ</source>
+        <translation>Challenges and replays</translation>
+    </message>
+    <message>
+        <source>挑戦は、設定と赤の出方を決める短いコードです。同じコードなら、だれが遊んでも同じ赤が現れます。Ctrl+J でコードを入力するとその挑戦が始まり、タイトルに「（挑戦 コード）」と出ます。挑戦が終わると、同じ挑戦をコンピューターが遊んだ結果も出ます。リトライで普通のゲームに戻ります。</source>
+        <translation>A challenge is a short code that sets the settings and the way red comes: whoever plays the same code meets the same red. Type a code after Ctrl+J to start its challenge, and the window&apos;s title says “(challenge CODE)”. When a challenge ends, its box also says how the computer did on the same challenge. Retry goes back to an ordinary match.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R で、いまの試合の記録をリプレイ（.kvr）としてセーブします。ロードでリプレイを開くと、盤の上で試合がもう一度進みます。開始/一時停止で進めたり止めたり、コマ送りで1世代ずつ進め、速さのバーで速さを変えます。Ctrl+P を押すと、表示している世代から続きを自分で遊べます。リプレイのあいだ、盤を押しても何も起きません。</source>
+        <translation>Ctrl+R saves the record of the match as a replay (.kvr). Open a replay with Load and the match is played again on the board: Start / pause runs and pauses it, Single step moves it on one generation, and the speed bar sets its pace. Ctrl+P lets you play on yourself from the generation shown. While a replay is shown, pressing the board does nothing.</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,8 @@ const char* ReplayProblemName(ReplayProblem problem) {
         return "NotAPress";
     case ReplayProblem::TooLate:
         return "TooLate";
+    case ReplayProblem::TooLong:
+        return "TooLong";
     case ReplayProblem::OffTheBoard:
         return "OffTheBoard";
     case ReplayProblem::AfterTheEnd:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace kelvoran {
 namespace {
 
@@ -50,6 +52,19 @@ TEST(ParTest, TheParIsTheComputersMatchOfTheChallengeAndItsRecordTellsItAgain) {
               MatchOutcome::Won);
     EXPECT_EQ(ChallengePar({DefaultSettings, 12345}, Named("none"), 3000).Outcome,
               MatchOutcome::Lost);
+}
+
+TEST(ParTest, AParStoppedEndsWhereItStandsStillRunning) {
+    std::atomic<bool> stop{true};
+    const Challenge challenge{DefaultSettings, 12345};
+    const MatchRecord stopped = ChallengePar(challenge, Named("rollout"), 600, &stop);
+    EXPECT_EQ(stopped.Outcome, std::nullopt);
+    EXPECT_EQ(stopped.Generation, 0);
+    EXPECT_TRUE(stopped.Presses.empty());
+    // A stop never set changes nothing.
+    stop = false;
+    EXPECT_EQ(ChallengePar(challenge, Named("rollout"), 600, &stop),
+              ChallengePar(challenge, Named("rollout"), 600));
 }
 
 } // namespace

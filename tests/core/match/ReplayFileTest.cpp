@@ -78,6 +78,11 @@ TEST(ReplayFileTest, WhatIsNoReplayIsNamedWithItsLine) {
         {ExampleText("2147483648 1,1\n", "won 734\n"), ReplayProblem::TooLate, 3, "2147483648 1,1"},
         {ExampleText("", "running 99999999999999999999\n"), ReplayProblem::TooLate, 3,
          "running 99999999999999999999"},
+        // A match told again runs through every generation: one too long to tell is refused
+        // as it is read, at the press or at the end.
+        {ExampleText("1000001 1,1\n", "won 1000002\n"), ReplayProblem::TooLong, 3, "1000001 1,1"},
+        {ExampleText("0 1,1\n", "running 2000000000\n"), ReplayProblem::TooLong, 4,
+         "running 2000000000"},
         {ExampleText("5 50,1\n", "won 734\n"), ReplayProblem::OffTheBoard, 3, "5 50,1"},
         {ExampleText("5 1,50\n", "won 734\n"), ReplayProblem::OffTheBoard, 3, "5 1,50"},
         {ExampleText("", "won 734\n9 1,1\n"), ReplayProblem::AfterTheEnd, 4, "9 1,1"},

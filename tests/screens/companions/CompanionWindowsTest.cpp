@@ -118,7 +118,7 @@ TEST_F(CompanionWindowsTest, F1ShowsTheHelpWithEveryKey) {
     EXPECT_TRUE(screen->Help()->isVisible());
     const QString text = HelpWindow::Text();
     for (const char* key : {"Alt+R", "Alt+B", "Alt+E", "Alt+L", "Alt+S", "Alt+I", "Alt+K", "Ctrl+G",
-                            "Ctrl+H", "Ctrl+D", "F1"}) {
+                            "Ctrl+H", "Ctrl+D", "Ctrl+J", "Ctrl+R", "Ctrl+P", "F1"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
     }
 }

@@ -113,10 +113,13 @@ TEST_F(GameScreenFilesTest, TheDialogIsSetUpAfreshAndTheMatchPausedBeforeItOpens
 
         ASSERT_EQ(files.Requests.size(), 1u) << button;
         EXPECT_EQ(files.Requests[0].Saving, saving) << button;
-        EXPECT_EQ(files.Requests[0].Setup,
-                  (FileDialogSetup{"", QFileInfo(folder.Path()).canonicalFilePath(),
-                                   QStringLiteral("ﾀﾞｯﾄﾌｧｲﾙ(*.dat)"), QStringLiteral("*.dat")}))
-            << button;
+        // Saved games come first in both; the open dialog offers replays beside them.
+        FileDialogSetup setup{"", QFileInfo(folder.Path()).canonicalFilePath(),
+                              QStringLiteral("ﾀﾞｯﾄﾌｧｲﾙ(*.dat)"), QStringLiteral("*.dat")};
+        if (!saving) {
+            setup.MoreFilters = {{QStringLiteral("リプレイ(*.kvr)"), QStringLiteral("*.kvr")}};
+        }
+        EXPECT_EQ(files.Requests[0].Setup, setup) << button;
         EXPECT_EQ(runningWhileShown, false) << button;
     }
     ASSERT_TRUE(QDir::setCurrent(before));

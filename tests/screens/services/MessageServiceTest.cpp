@@ -2,18 +2,22 @@
 #include "screens/services/MessageService.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace kelvoran {
 namespace {
@@ -116,6 +120,46 @@ TEST(MessageServiceTest, ABoxWhoseWindowGoesWhileItIsOpenCloses) {
     QtMessageService().ShowMessage(window, QStringLiteral("敵がいなくなりました！"),
                                    QStringLiteral("ゲームクリア"));
     EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A text asked for: given exactly as typed, spaces and all, with OK; none after a cancel or
+// when its window goes while it is open.
+TEST(MessageServiceTest, ATextAskedForIsGivenAsTypedOrNoneAfterACancel) {
+    const struct {
+        const char* Typed;
+        bool Accepted;
+        std::optional<QString> Given;
+    } cases[] = {
+        {" 007bf6ha55 ", true, QStringLiteral(" 007bf6ha55 ")},
+        {"", true, QStringLiteral("")},
+        {"007BF6HA55", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            looked = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("ケルヴォラン"));
+            EXPECT_EQ(box->labelText(), QStringLiteral("挑戦のコード:"));
+            QTest::keyClicks(box->findChild<QLineEdit*>(), QString::fromUtf8(c.Typed));
+            if (c.Accepted) {
+                box->accept();
+            } else {
+                box->reject();
+            }
+        });
+        const std::optional<QString> given = QtMessageService().AskText(
+            nullptr, QStringLiteral("挑戦のコード:"), QStringLiteral("ケルヴォラン"));
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(given, c.Given) << c.Typed;
+    }
+    auto* window = new QWidget;
+    window->show();
+    QTimer::singleShot(0, [&] { delete window; });
+    EXPECT_EQ(QtMessageService().AskText(window, QStringLiteral("?"), QStringLiteral("?")),
+              std::nullopt);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
