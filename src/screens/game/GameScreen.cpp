@@ -41,19 +41,6 @@ using enum GameControl;
 // The tile sources: pictures nobody sees, which assistive technology is not shown either.
 constexpr std::array TileSourcePictures{picUra, picBrue, picRed, picGreen};
 
-// A name for assistive technology, given only when it changes: every change is told to it.
-void SetAccessibleName(QWidget& widget, const QString& name) {
-    if (widget.accessibleName() != name) {
-        widget.setAccessibleName(name);
-    }
-}
-
-void SetAccessibleDescription(QWidget& widget, const QString& description) {
-    if (widget.accessibleDescription() != description) {
-        widget.setAccessibleDescription(description);
-    }
-}
-
 void ShowPicture(PictureBox& source, const PixelImage& picture) {
     CopyPixels(picture, {0, 0}, source.Pixels(), {0, 0}, picture.Width(), picture.Height());
 }
@@ -316,11 +303,6 @@ void GameScreen::RunningChanged(bool running) {
     TellRunning();
 }
 
-void GameScreen::TellRunning() {
-    SetAccessibleDescription(controls_.Get<cmdStart>(),
-                             tr(match_.Running() ? RunningText : PausedText));
-}
-
 void GameScreen::AnnounceEnd(MatchOutcome outcome) {
     computer_->MatchEnded();
     ShowCounters();
@@ -353,45 +335,6 @@ void GameScreen::ShowCounters() {
     DescribeBoard();
 }
 
-void GameScreen::DescribeBoard() {
-    const MatchCounters& counters = ShownState().Counters;
-    QString name = tr(BoardCounts).arg(counters.BlueCount).arg(counters.RedCount);
-    if (cursor_->Shown()) {
-        const Place at = cursor_->At();
-        const Board& board = ShownState().Board;
-        const CellCode code = board.Cell(board.CurLayer(), at.Column, at.Row);
-        // Columns and rows are counted from 1 for the player.
-        name += tr(CursorPlace)
-                    .arg(at.Column + 1)
-                    .arg(at.Row + 1)
-                    .arg(tr(CellCodeNames.at(static_cast<std::size_t>(code))));
-    }
-    SetAccessibleName(BoardPicture(), name);
-}
-
-QString GameScreen::PlaceDescription(Place place) const {
-    const Board& board = ShownState().Board;
-    const CellCode code = board.Cell(board.CurLayer(), place.Column, place.Row);
-    // Columns and rows are counted from 1 for the player.
-    return tr(PlaceText)
-        .arg(place.Column + 1)
-        .arg(place.Row + 1)
-        .arg(tr(CellCodeNames.at(static_cast<std::size_t>(code))));
-}
-
-void GameScreen::TellPlace(const QString& pressed) {
-    if (!cursor_->Shown()) {
-        place_->Hide();
-        return;
-    }
-    const Place at = cursor_->At();
-    QString name = PlaceDescription(at);
-    if (!pressed.isEmpty()) {
-        name = pressed + tr(SpokenSeparator) + name;
-    }
-    place_->Show(name, QRect(at.Column * TileSize, at.Row * TileSize, TileSize, TileSize));
-}
-
 void GameScreen::PressBoard(QPointF position) {
     // A replay is only watched.
     if (replay_) {
@@ -417,18 +360,6 @@ void GameScreen::PressBoard(QPointF position) {
     } else {
         announcer_->Announce(said);
     }
-}
-
-QString GameScreen::StateText() const {
-    QStringList parts;
-    for (std::size_t i = 0; i < CounterBindings.size(); ++i) {
-        const QWidget& label = controls_[CounterBindings[i].Label];
-        if (CounterBindings[i].Spoken != nullptr && label.isVisibleTo(this)) {
-            parts << label.accessibleName();
-        }
-    }
-    parts << tr(match_.Running() ? RunningText : PausedText);
-    return parts.join(tr(SpokenSeparator));
 }
 
 void GameScreen::ToggleChart() {

@@ -467,6 +467,18 @@ void FocusedItem::Hide() {
     }
 }
 
+void SetAccessibleName(QWidget& control, const QString& name) {
+    if (control.accessibleName() != name) {
+        control.setAccessibleName(name);
+    }
+}
+
+void SetAccessibleDescription(QWidget& control, const QString& description) {
+    if (control.accessibleDescription() != description) {
+        control.setAccessibleDescription(description);
+    }
+}
+
 void SetAccessibleRole(QWidget& control, QAccessible::Role role) {
     InstallFactory();
     control.setProperty(OwnRole, static_cast<int>(role));

@@ -25,6 +25,11 @@ void ReadListByName(QComboBox& list);
 // Gives a control a role of its own, where Qt's own for its kind says nothing of it.
 void SetAccessibleRole(QWidget& control, QAccessible::Role role);
 
+// A name or a description for assistive technology, given only when it changes: every change
+// is told to it, and a screen reader may read it out again.
+void SetAccessibleName(QWidget& control, const QString& name);
+void SetAccessibleDescription(QWidget& control, const QString& description);
+
 // Reads a single-line text box with the text runs told whole: Qt's own interface tells every
 // character as a run of no length, and a screen reader that splits the text by its runs then
 // reads one character too few ("100" for "1000").
