@@ -165,6 +165,11 @@ FileProblem ReplaySaveProblem(const std::string& path, const ReplaySaveFailure& 
     if (const auto* file = std::get_if<FileFailure>(&failure)) {
         return OutputProblem(path, *file);
     }
+    if (std::holds_alternative<RecordTooLong>(failure)) {
+        return {OutputName(path), "cannot save: the match ran past generation " +
+                                      std::to_string(LongestReplay) +
+                                      ", more than a replay is told to"};
+    }
     return {OutputName(path), "cannot save: the match has no challenge to be told from"};
 }
 

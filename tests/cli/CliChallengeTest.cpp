@@ -193,6 +193,30 @@ TEST_F(CliChallengeTest, PlayGivesTheComputersParAndItsReplay) {
                   "cells spent\n");
 }
 
+TEST_F(CliChallengeTest, AParLongerThanAReplayIsToldButNotSaved) {
+    // No time limit, no hand cells and no gains: the red of the start lives on for ever.
+    const std::string code = ChallengeCode({{0, 0, 0, 0, 0, 0, 0}, 7});
+    const std::string line = "challenge " + code + ", player none: still running at generation ";
+    for (const auto& [generations, saved] : {std::pair{"1000000", true}, {"1000001", false}}) {
+        const Result played =
+            Run({"play", "--challenge", code, "--generations", generations, "-o", "@long.kvr"});
+        if (saved) {
+            ASSERT_EQ(played.Status, 0) << played.Err;
+            EXPECT_EQ(played.Out, line + generations + ", 0 hand cells spent\n");
+            EXPECT_TRUE(std::filesystem::exists(folder / "long.kvr"));
+            std::filesystem::remove(folder / "long.kvr");
+        } else {
+            // Not a file the game would refuse as it opened it.
+            EXPECT_EQ(played.Status, 1);
+            EXPECT_EQ(played.Out, "");
+            EXPECT_EQ(played.Err, "kelvoran-cli: " + Path("long.kvr") +
+                                      ": cannot save: the match ran past generation 1000000, "
+                                      "more than a replay is told to\n");
+            EXPECT_FALSE(std::filesystem::exists(folder / "long.kvr"));
+        }
+    }
+}
+
 // --- replay ---------------------------------------------------------------------------------
 
 class CliReplayTest : public CliFixture {

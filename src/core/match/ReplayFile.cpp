@@ -123,6 +123,9 @@ std::optional<ReplaySaveFailure> SaveReplayWith(const MatchRecord& record, Write
     if (!text) {
         return RecordWithoutChallenge{};
     }
+    if (record.Generation > LongestReplay) {
+        return RecordTooLong{};
+    }
     if (std::optional<FileFailure> failure = write(*text)) {
         return std::move(*failure);
     }

@@ -88,9 +88,11 @@ inline constexpr std::int64_t LongestReplay = 1'000'000;
 // not told through the rules here: CheckRecord does that.
 std::variant<MatchRecord, ReplayFailure> ReadReplay(std::string_view bytes);
 
-// What keeps a record from being saved: it has no challenge, or the file failed.
+// What keeps a record from being saved: it has no challenge, its match ran past the
+// generations a replay is told to (it would be refused as it is read), or the file failed.
 struct RecordWithoutChallenge {};
-using ReplaySaveFailure = std::variant<RecordWithoutChallenge, FileFailure>;
+struct RecordTooLong {};
+using ReplaySaveFailure = std::variant<RecordWithoutChallenge, RecordTooLong, FileFailure>;
 
 // Writes the record's replay to the file at path, whole or not at all, as saved games are
 // written (core/savegame/WholeFile.h).

@@ -109,4 +109,9 @@ inline constexpr const char* NoRecordText =
     QT_TRANSLATE_NOOP("kelvoran::GameScreen", "この試合は挑戦から始まっていない（ロードしたセーブデ"
                                               "ータなど）ため、リプレイをセーブできません。");
 
+// Ctrl+R on a match that ran past the generations a replay is told to (%1): the game would
+// refuse the file as it opened it.
+inline constexpr const char* RecordTooLongText = QT_TRANSLATE_NOOP(
+    "kelvoran::GameScreen", "この試合は%1世代を超えたため、リプレイをセーブできません。");
+
 } // namespace kelvoran

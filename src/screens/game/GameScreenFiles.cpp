@@ -224,6 +224,10 @@ void GameScreen::SaveReplay() {
         ShowFileProblem(Text(NoRecordText));
         return;
     }
+    if (record->Generation > LongestReplay) {
+        ShowFileProblem(Text(RecordTooLongText).arg(LongestReplay));
+        return;
+    }
     // The record is taken before the dialog opens: the match is paused while it is open.
     const MatchRecord saved = *record;
     const std::optional<std::filesystem::path> path =
@@ -237,7 +241,12 @@ void GameScreen::SaveReplay() {
     if (!failure) {
         return;
     }
-    const FileFailure& file = std::get<FileFailure>(*failure);
+    const auto* fileFailure = std::get_if<FileFailure>(&*failure);
+    if (fileFailure == nullptr) {
+        // Told above, before the dialog opened.
+        return;
+    }
+    const FileFailure& file = *fileFailure;
     if (file.Replaced) {
         ShowFileProblem(Text(SavedNotFlushed).arg(Shown(*path), Reason(file)));
         return;

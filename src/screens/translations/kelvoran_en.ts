@@ -708,6 +708,10 @@ Computer: lost</translation>
         <source>リプレイ(*.kvr)</source>
         <translation>Replays (*.kvr)</translation>
     </message>
+    <message>
+        <source>この試合は%1世代を超えたため、リプレイをセーブできません。</source>
+        <translation>This match went on past generation %1, longer than a replay can be, so its replay cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>kelvoran::HelpWindow</name>

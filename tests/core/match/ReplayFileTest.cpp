@@ -130,6 +130,17 @@ TEST(ReplayFileTest, AReplayIsSavedAndReadAsSavedGamesAre) {
     ASSERT_TRUE(none && std::holds_alternative<RecordWithoutChallenge>(*none));
     EXPECT_EQ(TestFolder::Content(path), "an earlier replay");
 
+    // Nor a record longer than a replay is told to, which would be refused as it is read;
+    // one of just that length is saved and read back.
+    const MatchRecord longest{Example, {}, std::nullopt, LongestReplay};
+    ASSERT_EQ(SaveReplayFile(path, longest), std::nullopt);
+    EXPECT_EQ(std::get<MatchRecord>(ReadReplayFile(path)), longest);
+    TestFolder::Put(path, "an earlier replay");
+    const auto tooLong =
+        SaveReplayFile(path, MatchRecord{Example, {}, std::nullopt, LongestReplay + 1});
+    ASSERT_TRUE(tooLong && std::holds_alternative<RecordTooLong>(*tooLong));
+    EXPECT_EQ(TestFolder::Content(path), "an earlier replay");
+
     FailingFiles files;
     files.failAt = FileStep::Write;
     files.error = ENOSPC;
