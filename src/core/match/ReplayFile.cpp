@@ -123,7 +123,7 @@ std::optional<ReplaySaveFailure> SaveReplayWith(const MatchRecord& record, Write
     if (!text) {
         return RecordWithoutChallenge{};
     }
-    if (record.Generation > LongestReplay) {
+    if (LongerThanAReplay(record)) {
         return RecordTooLong{};
     }
     if (std::optional<FileFailure> failure = write(*text)) {

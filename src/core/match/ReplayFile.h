@@ -84,6 +84,11 @@ inline constexpr std::int64_t MostRecordedGenerations = 2147483647;
 // fourteen hours of play at the fastest speed) is refused as it is read.
 inline constexpr std::int64_t LongestReplay = 1'000'000;
 
+// Whether a record's match ran past LongestReplay: its replay is neither saved nor linked.
+inline bool LongerThanAReplay(const MatchRecord& record) {
+    return record.Generation > LongestReplay;
+}
+
 // The record a replay's text holds, or its first line that cannot be read. The record is
 // not told through the rules here: CheckRecord does that.
 std::variant<MatchRecord, ReplayFailure> ReadReplay(std::string_view bytes);

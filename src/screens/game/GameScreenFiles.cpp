@@ -224,7 +224,7 @@ void GameScreen::SaveReplay() {
         ShowFileProblem(Text(NoRecordText));
         return;
     }
-    if (record->Generation > LongestReplay) {
+    if (LongerThanAReplay(*record)) {
         ShowFileProblem(Text(RecordTooLongText).arg(LongestReplay));
         return;
     }

@@ -48,6 +48,7 @@ EMSCRIPTEN_BINDINGS(kelvoran) {
         .function("titleCode", &WebGame::TitleCode)
         .function("recordBytes", &WebGame::RecordBytes)
         .function("recordLink", &WebGame::RecordLink)
+        .function("recordTooLong", &WebGame::RecordTooLong)
         .class_function("isReplay", &WebGame::IsReplay)
         .function("openReplay", &WebGame::OpenReplay)
         .function("openReplayLink", &WebGame::OpenReplayLink)

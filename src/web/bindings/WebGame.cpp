@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <limits>
 #include <variant>
 
 namespace kelvoran {
@@ -617,9 +618,14 @@ const MatchRecord* WebGame::RecordToTell() const {
     return &now;
 }
 
+std::int32_t WebGame::RecordTooLong() const {
+    static_assert(LongestReplay <= std::numeric_limits<std::int32_t>::max());
+    return LongerThanAReplay(*RecordToTell()) ? static_cast<std::int32_t>(LongestReplay) : 0;
+}
+
 val WebGame::RecordBytes() const {
     const std::optional<std::string> text = ReplayText(*RecordToTell());
-    if (!text) {
+    if (!text || RecordTooLong() != 0) {
         return val::null();
     }
     return Bytes(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
@@ -627,7 +633,7 @@ val WebGame::RecordBytes() const {
 
 val WebGame::RecordLink() const {
     const std::optional<std::string> text = ReplayLinkText(*RecordToTell());
-    return text ? val(*text) : val::null();
+    return text && RecordTooLong() == 0 ? val(*text) : val::null();
 }
 
 bool WebGame::IsReplay(const std::string& bytes) {

@@ -125,6 +125,9 @@ public:
     // that holds it; null for a match that cannot be told again (a loaded saved game).
     emscripten::val RecordBytes() const;
     emscripten::val RecordLink() const;
+    // The generations a replay is told to at the most when the record to save or link ran
+    // past them (neither is then made: the page would refuse them as it opened them), else 0.
+    std::int32_t RecordTooLong() const;
 
     // Replays: the bytes of a .kvr file, or the text of a link's fragment, shown on the board
     // from its first generation, paused. Null when shown, otherwise why not: {problem, line,

@@ -608,10 +608,16 @@ export class GameScreen {
         }
         const bytes = this.game.recordBytes();
         if (bytes === null) {
-            this.problem(pageText("noRecord"));
+            this.problem(this.noRecordText());
             return;
         }
         this.download(bytes, RecordName);
+    }
+
+    // Why the match shown has no replay to save or link.
+    noRecordText() {
+        const longest = Number(this.game.recordTooLong());
+        return longest > 0 ? pageText("recordTooLong").replace("%1", String(longest)) : pageText("noRecord");
     }
 
     // The page's link button: the same record in a link of the page, which opens its replay.
@@ -621,7 +627,7 @@ export class GameScreen {
         }
         const link = this.game.recordLink();
         if (link === null) {
-            this.problem(pageText("noRecord"));
+            this.problem(this.noRecordText());
             return;
         }
         const address = `${location.origin}${location.pathname}${ReplayFragment}${link}`;
