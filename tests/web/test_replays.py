@@ -160,8 +160,14 @@ class ReplaysTest(PageTest):
         pressed = {generation for generation, _, _ in self.presses}
         taken = next(g for g in range(self.presses[len(self.presses) // 2][0], self.end) if g not in pressed)
         self.step_to(taken)
+        # セーブ saves the board shown, and the replay stays where it was.
+        during = self.download(lambda: self.click("cmdSave"), "kelvoran.dat")
+        self.assertTrue(self.title().startswith("ケルヴォラン（リプレイ"))
+        self.assertEqual(self.text("lblJikan"), str(taken))
         self.keys("Control+p")
         self.wait_for(lambda: self.title() == f"ケルヴォラン（挑戦 {self.code}）")
+        (self.downloads / "kelvoran.dat").unlink(missing_ok=True)
+        self.assertEqual(self.download(lambda: self.click("cmdSave"), "kelvoran.dat"), during)
         frames = self.work / "frames"
         frames.mkdir(exist_ok=True)
         self.cli("replay", self.par, "-o", frames)

@@ -338,11 +338,12 @@ val WebGame::History() const {
 }
 
 val WebGame::Save(const std::string& fileName) {
-    // What is saved is the match in play: a replay shown gives way to it first.
-    LeaveReplay();
-    match_->SetRunning(false);
+    // What is shown is saved, paused: the replay's match as it stands, while one is shown, as
+    // the desktop saves it.
+    Pause();
     state_.DataFileName = fileName;
-    const std::variant<std::string, CounterTooLarge> text = SavedMatchText(*match_);
+    const std::variant<std::string, CounterTooLarge> text =
+        playback_ ? SavedMatchText(playback_->State()) : SavedMatchText(*match_);
     if (const auto* tooLarge = std::get_if<CounterTooLarge>(&text)) {
         val failure = val::object();
         DescribeItem(failure, tooLarge->Item);
