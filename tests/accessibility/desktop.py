@@ -113,10 +113,29 @@ class Desktop:
         self.start_x()
         self.start(BUS_LAUNCHER, "--launch-immediately")
         if window_manager:
-            self.start("openbox", "--sm-disable")
-            wait_for(lambda: self.x_property("_NET_SUPPORTING_WM_CHECK"), what="openbox")
+            self.start_window_manager()
         self.game_command = [os.path.abspath(game), *arguments]
         self.language = language
+
+    def start_window_manager(self):
+        # Openbox once did not come up in a loaded CI run, saying nothing: it is started a
+        # second time if the first one ended, and what both said is shown if neither did.
+        log_path = self.folder / "openbox.log"
+        for attempt in (1, 2):
+            with open(log_path, "a") as log:
+                openbox = self.start("openbox", "--sm-disable", output=log)
+            try:
+                wait_for(lambda: self.x_property("_NET_SUPPORTING_WM_CHECK") or
+                         openbox.poll() is not None, what="openbox")
+            except AssertionError:
+                break
+            if self.x_property("_NET_SUPPORTING_WM_CHECK"):
+                return
+            if attempt == 1:
+                print(f"openbox ended with status {openbox.returncode} before it took the "
+                      "display; starting it again")
+        said = log_path.read_text(errors="replace").strip() or "nothing"
+        raise AssertionError(f"openbox did not take the display; it said: {said}")
 
     def start_x(self):
         read, write = os.pipe()
