@@ -182,19 +182,19 @@ class SeleniumBrowser(Browser):
             element, round(x - width / 2), round(y - height / 2)
         ).click().perform()
 
-    def keys(self, *specs):
+    def keys(self, *chords):
         from selenium.webdriver.common.action_chains import ActionChains
 
         actions = ActionChains(self.driver)
-        for spec in specs:
-            if spec.startswith("hold:"):
-                _, key, times = spec.split(":")
+        for chord in chords:
+            if chord.startswith("hold:"):
+                _, key, times = chord.split(":")
                 key = KEY_NAMES.get(key, key)
                 for _ in range(int(times) + 1):
                     actions.key_down(key)
                 actions.key_up(key)
                 continue
-            parts = spec.split("+") if len(spec) > 1 else [spec]
+            parts = chord.split("+") if len(chord) > 1 else [chord]
             key = parts.pop()
             for modifier in parts:
                 actions.key_down(KEY_NAMES[modifier])
@@ -269,14 +269,14 @@ class ChromiumBrowser(SeleniumBrowser):
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 
-    def keys(self, *specs):
+    def keys(self, *chords):
         # A key held down is pressed, repeated and released as the keyboard does it, which
         # chromedriver's actions do not.
-        for spec in specs:
-            if not spec.startswith("hold:"):
-                super().keys(spec)
+        for chord in chords:
+            if not chord.startswith("hold:"):
+                super().keys(chord)
                 continue
-            _, key, times = spec.split(":")
+            _, key, times = chord.split(":")
             code = {" ": "Space", "Enter": "Enter"}.get(key, key)
             event = {"key": key, "code": code, "text": key if len(key) == 1 else "",
                      "windowsVirtualKeyCode": ord(key.upper()) if len(key) == 1 else 13}
@@ -438,8 +438,8 @@ class FirefoxBrowser(Browser):
     def click(self, selector, x=None, y=None):
         self.call("click", selector=selector, x=x, y=y)
 
-    def keys(self, *specs):
-        self.call("keys", keys=list(specs))
+    def keys(self, *chords):
+        self.call("keys", keys=list(chords))
 
     def type(self, selector, text):
         self.call("type", selector=selector, text=text)
@@ -532,8 +532,8 @@ class PageTest(unittest.TestCase):
     def click(self, element_id, x=None, y=None):
         self.browser.click("#" + element_id, x, y)
 
-    def keys(self, *specs):
-        self.browser.keys(*specs)
+    def keys(self, *chords):
+        self.browser.keys(*chords)
 
     def focus(self, element_id):
         self.script("document.getElementById(arguments[0]).focus()", element_id)

@@ -48,10 +48,10 @@ async function pointIn(selector, x, y) {
 }
 
 async function keys(list) {
-    for (const spec of list) {
-        if (spec.startsWith("hold:")) {
+    for (const chord of list) {
+        if (chord.startsWith("hold:")) {
             // A key held down: pressed, repeated, released.
-            const [, key, times] = spec.split(":");
+            const [, key, times] = chord.split(":");
             await page.keyboard.down(key);
             for (let i = 0; i < Number(times); ++i) {
                 await page.keyboard.down(key);
@@ -59,7 +59,7 @@ async function keys(list) {
             await page.keyboard.up(key);
             continue;
         }
-        const parts = spec.length > 1 ? spec.split("+") : [spec];
+        const parts = chord.length > 1 ? chord.split("+") : [chord];
         const key = parts.pop();
         for (const modifier of parts) {
             await page.keyboard.down(modifier);
