@@ -223,6 +223,13 @@ class XConnection:
             return None
         return struct.unpack("<I", reply[32:36])[0]
 
+    def override_redirect(self, window):
+        """Whether a window places itself, past any window manager: a pop-up (a list's, the
+        completions of a file dialog's name box), never a dialog or a box."""
+        sequence = self._request(struct.pack("<BBHI", 3, 0, 2, window))
+        reply = self._reply(sequence)
+        return reply is not None and reply[27] == 1
+
     def close(self):
         self.socket.close()
 
@@ -293,6 +300,11 @@ class ProgramData:
                                             screen["height"], controls)
         # The game screen's title while the computer plays blue (Ctrl+D).
         self.auto_title = data["autoTitle"]
+        # The game screen's titles while a challenge or a replay is played: the code in the
+        # place of %1.
+        self.game_title_forms = [
+            re.compile(re.escape(data[name]).replace(re.escape("%1"), "[0-9A-Z]+") + "$")
+            for name in ("challengeTitle", "challengeAutoTitle", "replayTitle")]
         self.help_title = data["help"]["title"]
         self.chart_title = data["chart"]["title"]
         # The game's own boxes: the end of a match, and a file that could not be read or
@@ -308,7 +320,9 @@ class ProgramData:
         given the fewest inputs."""
         for screen in self.screens.values():
             titles = (screen.title, self.auto_title) if screen.name == "game" else (screen.title,)
-            if title in titles and (width, height) == (screen.width, screen.height):
+            named = title in titles or (screen.name == "game" and any(
+                form.match(title) for form in self.game_title_forms))
+            if named and (width, height) == (screen.width, screen.height):
                 return screen.name
         if title == self.help_title:
             return "help"
@@ -836,8 +850,10 @@ class Session:
         owners = {screens[0].id} | {w.id for w in modals}
         for window in modals:
             owner = self.player.x.transient_for(window.id)
-            if owner is None and not window.title:
-                continue  # a list's pop-up
+            # A pop-up: a list's, or the completions of a file dialog's name box, which Qt
+            # titles with the program's name and may hand to a window of its own.
+            if (owner is None and not window.title) or self.player.x.override_redirect(window.id):
+                continue
             if owner not in owners or owner == window.id:
                 return (f"a {window.kind} ({window.title}) is open over a window that is not "
                         f"the shown {screens[0].kind} screen")
